@@ -1,0 +1,15 @@
+# add_script_test(NAME SCRIPT script [EXPECT transcript] [STATUS code] [ARGS ...])
+#
+# Runs cadhost on a script from a fresh copy of the host folder and compares the transcript with the
+# expected one (when given) and the exit status with the expected status (0 unless given).
+function(add_script_test name)
+    cmake_parse_arguments(T "" "SCRIPT;EXPECT;STATUS" "ARGS" ${ARGN})
+    if(NOT DEFINED T_STATUS)
+        set(T_STATUS 0)
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-script-test.sh
+                $<TARGET_FILE:cadhost_program> ${T_SCRIPT} "${T_EXPECT}" ${T_STATUS} ${T_ARGS}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "CADHOST_TEST_MODULES=${TEST_MODULE_DIR}")
+endfunction()

@@ -1,0 +1,3 @@
+#include "framework/DocData.h"
+
+AcApDataManager<CDocData> DocVars;

@@ -1,0 +1,96 @@
+// cadhost: the stand-in CAD host. Runs a script, or the terminal, against drawings and plug-in modules.
+#include <unistd.h>
+
+#include <clocale>
+#include <cstring>
+#include <iostream>
+
+#include "cadhost/host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void usage(std::ostream& out) {
+    out << "usage: cadhost [--no-load] [--ui=script|window] [--host-folder DIR] [--support DIR]... [SCRIPT]\n"
+           "  SCRIPT          read input lines from this file (default: the terminal)\n"
+           "  --no-load       do not load the modules of the host folder at start\n"
+           "  --ui=MODE       show dialogs as windows, or drive them from the input (script)\n"
+           "  --host-folder   the host program folder (default: the folder of this program)\n"
+           "  --support DIR   a further folder the host searches for files\n";
+}
+
+fs::path programFolder() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : self.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "C");
+    cadhost::Options options;
+    options.hostFolder = programFolder();
+    bool autoLoad = true;
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--no-load") {
+            autoLoad = false;
+        } else if (arg.rfind("--ui=", 0) == 0) {
+            options.ui = arg.substr(5);
+            if (options.ui != "script" && options.ui != "window") {
+                std::cerr << "cadhost: unknown user interface \"" << options.ui << "\"\n";
+                return 2;
+            }
+        } else if ((arg == "--host-folder" || arg == "--support") && i + 1 < argc) {
+            (arg == "--host-folder" ? options.hostFolder : options.supportFolders.emplace_back()) = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            usage(std::cout);
+            return 0;
+        } else if (!arg.empty() && arg[0] == '-') {
+            std::cerr << "cadhost: unknown option " << arg << "\n";
+            usage(std::cerr);
+            return 2;
+        } else if (script.empty()) {
+            script = arg;
+        } else {
+            usage(std::cerr);
+            return 2;
+        }
+    }
+    std::error_code ec;
+    options.hostFolder = fs::absolute(options.hostFolder, ec);
+    const fs::path support = options.hostFolder / "Support";
+    if (fs::is_directory(support, ec)) options.supportFolders.insert(options.supportFolders.begin(), support);
+
+    std::unique_ptr<cadhost::Input> input;
+    if (script.empty()) {
+        input = std::make_unique<cadhost::StreamInput>(std::cin, isatty(STDIN_FILENO) != 0);
+    } else {
+        auto file = std::make_unique<cadhost::ScriptInput>(script);
+        if (!file->isOpen()) {
+            std::cerr << "cadhost: cannot read " << script << ": " << std::strerror(errno) << "\n";
+            return 2;
+        }
+        input = std::move(file);
+    }
+
+    cadhost::Host& host = cadhost::host();
+    host.start(options, std::move(input), std::cout);
+    if (autoLoad) {
+        std::vector<fs::path> modules;
+        for (const fs::directory_entry& entry : fs::directory_iterator(options.hostFolder, ec)) {
+            if (entry.path().extension() == ".arx") modules.push_back(entry.path());
+        }
+        std::sort(modules.begin(), modules.end());
+        for (const fs::path& module : modules) {
+            std::string error;
+            if (host.modules().load(module.string(), error) == nullptr) std::cerr << "cadhost: " << error << "\n";
+        }
+    }
+    const int status = host.run();
+    host.stop();
+    return status;
+}

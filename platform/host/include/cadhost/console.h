@@ -1,0 +1,118 @@
+// The host's command line: where answers come from (a script, the terminal, or lines a test gives) and
+// where the transcript goes.
+#pragma once
+
+#include <deque>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace cadhost {
+
+// A source of input lines. Comment lines (starting with ';') never reach the host.
+class Input {
+public:
+    virtual ~Input() = default;
+    virtual std::optional<std::string> nextLine() = 0;
+    virtual bool interactive() const = 0;   // a person types: prompts are shown, lines are not echoed
+    virtual std::string location() const = 0;  // where the last line came from, for messages: "file:12"
+};
+
+class ScriptInput : public Input {
+public:
+    explicit ScriptInput(const std::string& path);
+    bool isOpen() const { return m_file.is_open(); }
+    std::optional<std::string> nextLine() override;
+    bool interactive() const override { return false; }
+    std::string location() const override;
+
+private:
+    std::string m_path;
+    std::ifstream m_file;
+    int m_line = 0;
+};
+
+class StreamInput : public Input {
+public:
+    StreamInput(std::istream& in, bool interactive, std::string name = "<stdin>")
+        : m_in(in), m_interactive(interactive), m_name(std::move(name)) {}
+    std::optional<std::string> nextLine() override;
+    bool interactive() const override { return m_interactive; }
+    std::string location() const override;
+
+private:
+    std::istream& m_in;
+    bool m_interactive;
+    std::string m_name;
+    int m_line = 0;
+};
+
+// What a prompt got back.
+struct Reply {
+    enum Kind { Text, Cancel, End };
+    Kind kind = End;
+    std::string text;
+
+    bool isText() const { return kind == Text; }
+    bool isCancel() const { return kind == Cancel; }
+    bool isEnd() const { return kind == End; }
+    bool isEnter() const { return kind == Text && text.empty(); }
+};
+
+class Console {
+public:
+    explicit Console(std::ostream& out);
+
+    void setInput(std::unique_ptr<Input> input);
+    bool interactive() const;
+    std::string location() const;
+
+    // Transcript.
+    void print(std::string_view text);
+
+    // A whole line as the answer to a prompt (texts, paths). Typed-ahead text is taken first.
+    Reply readLine(std::string_view prompt);
+    // One token as the answer to a prompt: a blank ends it, as at a real command line; a LISP expression
+    // typed ahead is one token up to its closing parenthesis.
+    Reply readToken(std::string_view prompt);
+    // The next input line without taking it, for questions that take a default when not answered.
+    std::optional<std::string> peekLine();
+
+    // Text that runs as if typed, before the next input line (queued command-line strings, or the rest of
+    // a line after a command name). Echoed text is shown after its prompt; the rest of a line already
+    // shown is not shown again.
+    void type(std::string text, bool echo);
+    bool hasTyped() const { return !m_typed.empty(); }
+    void clearTyped() { m_typed.clear(); }
+
+    // An answer that cannot be taken. At a terminal the message is shown and the caller asks again;
+    // a script cannot be asked again, so it stops here: the message names the line, every later prompt
+    // gets the end of input, and the host ends with status 1. Returns whether the caller may ask again.
+    bool reject(std::string_view message);
+    // A line that nothing can take, or an action that failed in a way the user must see. Same effect as
+    // reject() in a script; at a terminal only the message.
+    void fail(std::string_view message);
+    bool failed() const { return m_failed; }
+    bool ended() const { return m_ended; }
+
+private:
+    std::optional<std::string> takeLine();
+    Reply finish(std::string_view prompt, std::string text, bool echo);
+
+    std::ostream& m_out;
+    std::unique_ptr<Input> m_input;
+    std::optional<std::string> m_peeked;
+    struct Typed {
+        std::string text;
+        bool echo;
+    };
+    std::deque<Typed> m_typed;
+    bool m_failed = false;
+    bool m_ended = false;
+};
+
+}  // namespace cadhost

@@ -1,0 +1,189 @@
+#include <cmath>
+#include <cstdarg>
+
+#include "cadhost/host.h"
+
+namespace cadhost {
+
+namespace {
+
+bool commandEcho() {
+    resbuf value{};
+    return host().variables().get("CMDECHO", value) != RTNORM || value.resval.rint != 0;
+}
+
+bool allFinite(const double point[3]) {
+    return std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(point[2]);
+}
+
+}  // namespace
+
+std::string Token::display() const {
+    switch (kind) {
+        case Text: return text;
+        case Point: return formatReal(point[0]) + "," + formatReal(point[1]) + "," + formatReal(point[2]);
+        case Short: return std::to_string(integer);
+        case Real: return formatReal(real);
+    }
+    return text;
+}
+
+const Token* CommandInput::nextArgument() {
+    if (m_next >= m_tokens.size()) return nullptr;
+    return &m_tokens[m_next++];
+}
+
+void CommandInput::refuse(const std::string& message) {
+    m_refused = true;
+    host().console().print(message + "\n");
+}
+
+std::optional<std::string> CommandInput::text(const std::string& prompt, bool wholeLine) {
+    if (const Token* argument = nextArgument()) {
+        if (m_echo && commandEcho()) host().console().print(prompt + argument->display() + "\n");
+        return argument->display();
+    }
+    Console& console = host().console();
+    while (true) {
+        const Reply reply = wholeLine ? console.readLine(prompt) : console.readToken(prompt);
+        if (!reply.isText()) return std::nullopt;
+        // A transparent command may run inside another one's prompt: 'NAME.
+        if (reply.text.size() > 1 && reply.text[0] == '\'') {
+            const Command* command = host().commandStack().lookup(reply.text.substr(1));
+            if (command != nullptr && (command->flags & ACRX_CMD_TRANSPARENT) != 0) {
+                command->function();
+                continue;
+            }
+        }
+        return reply.text;
+    }
+}
+
+int CommandInput::point(const std::string& prompt, double result[3], bool allowEnter) {
+    if (m_next < m_tokens.size()) {
+        const Token& argument = m_tokens[m_next];
+        if (argument.kind == Token::Point) {
+            ++m_next;
+            if (m_echo && commandEcho()) host().console().print(prompt + argument.display() + "\n");
+            if (!allFinite(argument.point)) {
+                refuse("Invalid point: the coordinates must be finite numbers.");
+                return RTREJ;
+            }
+            for (int i = 0; i < 3; ++i) result[i] = argument.point[i];
+            return RTNORM;
+        }
+        const std::optional<std::string> answer = text(prompt);
+        if (answer->empty()) {
+            if (allowEnter) return RTNONE;
+            refuse("A point is required.");
+            return RTREJ;
+        }
+        if (!parsePoint(*answer, result)) {
+            refuse("Invalid point: " + *answer);
+            return RTREJ;
+        }
+        return RTNORM;
+    }
+    while (true) {
+        const std::optional<std::string> answer = text(prompt);
+        if (!answer) return RTCAN;
+        if (answer->empty()) {
+            if (allowEnter) return RTNONE;
+            if (host().console().reject("A point is required.")) continue;
+            return RTCAN;
+        }
+        if (parsePoint(*answer, result)) return RTNORM;
+        if (!host().console().reject("Invalid point: " + *answer + " (type x,y or x,y,z).")) return RTCAN;
+    }
+}
+
+int CommandInput::real(const std::string& prompt, double& result, bool allowEnter) {
+    const bool argument = fromArguments();
+    while (true) {
+        const std::optional<std::string> answer = text(prompt);
+        if (!answer) return RTCAN;
+        if (answer->empty() && allowEnter) return RTNONE;
+        if (const std::optional<double> value = parseReal(*answer)) {
+            result = *value;
+            return RTNORM;
+        }
+        const std::string message = "Requires a number: " + *answer;
+        if (argument) {
+            refuse(message);
+            return RTREJ;
+        }
+        if (!host().console().reject(message)) return RTCAN;
+    }
+}
+
+void HostCommands::add(const std::string& name, HostCommandFn fn, bool needsDrawing) {
+    m_commands[toUpper(name)] = Entry{std::move(fn), needsDrawing};
+}
+
+const HostCommandFn* HostCommands::find(const std::string& name, bool& needsDrawing) const {
+    auto found = m_commands.find(toUpper(name));
+    if (found == m_commands.end()) return nullptr;
+    needsDrawing = found->second.needsDrawing;
+    return &found->second.fn;
+}
+
+std::vector<std::string> HostCommands::names() const {
+    std::vector<std::string> result;
+    for (const auto& [name, entry] : m_commands) result.push_back(name);
+    return result;
+}
+
+}  // namespace cadhost
+
+int acedCommand(int rtype, ...) {
+    using cadhost::Token;
+    std::vector<Token> tokens;
+    va_list args;
+    va_start(args, rtype);
+    for (int type = rtype; type != RTNONE && type != 0; type = va_arg(args, int)) {
+        Token token;
+        switch (type) {
+            case RTSTR: {
+                const char* text = va_arg(args, const char*);
+                token.text = text ? text : "";
+                break;
+            }
+            case RTPOINT:
+            case RT3DPOINT: {
+                const double* point = va_arg(args, const double*);
+                token.kind = Token::Point;
+                token.point[0] = point[0];
+                token.point[1] = point[1];
+                token.point[2] = type == RT3DPOINT ? point[2] : 0.0;
+                break;
+            }
+            case RTSHORT:
+                token.kind = Token::Short;
+                token.integer = va_arg(args, int);
+                break;
+            case RTLONG:
+                token.kind = Token::Short;
+                token.integer = va_arg(args, std::int32_t);
+                break;
+            case RTREAL:
+            case RTANG:
+                token.kind = Token::Real;
+                token.real = va_arg(args, double);
+                break;
+            default:
+                va_end(args);
+                cadhost::host().console().print("acedCommand: unsupported argument type " + std::to_string(type) + "\n");
+                return RTERROR;
+        }
+        tokens.push_back(std::move(token));
+    }
+    va_end(args);
+    if (tokens.empty() || tokens.front().kind != Token::Text) return RTERROR;
+
+    std::string name = tokens.front().text;
+    tokens.erase(tokens.begin());
+    // The international and built-in prefixes: "_.ZOOM".
+    while (!name.empty() && (name[0] == '_' || name[0] == '.')) name.erase(0, 1);
+    cadhost::CommandInput input(std::move(tokens));
+    return cadhost::host().runCommand(name, input);
+}

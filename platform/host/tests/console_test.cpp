@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cadhost/console.h"
+
+namespace cadhost {
+namespace {
+
+struct ConsoleFixture {
+    std::ostringstream out;
+    std::istringstream in;
+    Console console{out};
+
+    ConsoleFixture(const std::string& lines, bool interactive) : in(lines) {
+        console.setInput(std::make_unique<StreamInput>(in, interactive, "<test>"));
+    }
+};
+
+TEST(Console, ScriptLinesAreEchoedAfterTheirPromptAndCommentsSkipped) {
+    ConsoleFixture f("; a comment\nLINE\n  ; indented comment\n^C\n", false);
+    Reply first = f.console.readLine("Command: ");
+    EXPECT_TRUE(first.isText());
+    EXPECT_EQ(first.text, "LINE");
+    EXPECT_TRUE(f.console.readLine("Point: ").isCancel());
+    EXPECT_TRUE(f.console.readLine("Command: ").isEnd());
+    EXPECT_EQ(f.out.str(), "Command: LINE\nPoint: ^C\n");
+}
+
+TEST(Console, TerminalShowsPromptsWithoutEchoingTheLine) {
+    ConsoleFixture f("LINE\n", true);
+    EXPECT_EQ(f.console.readLine("Command: ").text, "LINE");
+    EXPECT_EQ(f.out.str(), "Command: ");
+}
+
+TEST(Console, TypedTextSplitsAtBlanksAndKeepsLispExpressionsWhole) {
+    ConsoleFixture f("", false);
+    f.console.type("(princ \"a b\") ", true);
+    f.console.type("ZOOM  E", false);
+    EXPECT_EQ(f.console.readToken("Command: ").text, "(princ \"a b\")");
+    // The blank after the expression only ended it: the next token comes from the next queued text.
+    EXPECT_EQ(f.console.readToken("Command: ").text, "ZOOM");
+    EXPECT_TRUE(f.console.readToken("Option: ").isEnter());  // the second blank is an Enter
+    EXPECT_EQ(f.console.readToken("Option: ").text, "E");
+    EXPECT_FALSE(f.console.hasTyped());
+    EXPECT_EQ(f.out.str(), "Command: (princ \"a b\")\n");
+}
+
+TEST(Console, PeekedLineIsReadLater) {
+    ConsoleFixture f("@answer OK\nNEXT\n", false);
+    EXPECT_EQ(f.console.peekLine(), "@answer OK");
+    EXPECT_EQ(f.console.peekLine(), "@answer OK");
+    EXPECT_EQ(f.console.readLine("").text, "@answer OK");
+    EXPECT_EQ(f.console.readLine("").text, "NEXT");
+}
+
+TEST(Console, RejectedAnswerStopsAScriptButAsksATerminalAgain) {
+    ConsoleFixture script("abc\n1,2\n", false);
+    script.console.readLine("Point: ");
+    EXPECT_FALSE(script.console.reject("Invalid point."));
+    EXPECT_TRUE(script.console.failed());
+    EXPECT_TRUE(script.console.readLine("Point: ").isEnd());
+
+    ConsoleFixture terminal("abc\n1,2\n", true);
+    terminal.console.readLine("Point: ");
+    EXPECT_TRUE(terminal.console.reject("Invalid point."));
+    EXPECT_FALSE(terminal.console.failed());
+    EXPECT_EQ(terminal.console.readLine("Point: ").text, "1,2");
+}
+
+}  // namespace
+}  // namespace cadhost

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "support/HostSession.h"
+
+namespace cadhost {
+namespace {
+
+TEST(Lisp, CommandLineExpressionsPrintTheirValues) {
+    testing::HostSession session(
+        {"(princ)", "(princ \"hello\")", "(setq a 5 b \"text\")", "!a", "!b", "!undefined", "(quote (1 2.5 \"x\"))"});
+    EXPECT_EQ(session.run(), 0);
+    EXPECT_EQ(session.transcript(),
+              "Command: (princ)\n"
+              "Command: (princ \"hello\")\n"
+              "hello\"hello\"\n"
+              "Command: (setq a 5 b \"text\")\n"
+              "\"text\"\n"
+              "Command: !a\n5\n"
+              "Command: !b\n\"text\"\n"
+              "Command: !undefined\nnil\n"
+              "Command: (quote (1 2.5 \"x\"))\n(1 2.5 \"x\")\n");
+}
+
+TEST(Lisp, MalformedExpressionsAreReportedWithoutHarm) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"(princ", "; error: malformed list on input"},
+        {"(princ))", "; error: extra right paren on input"},
+        {"(princ \"open", "; error: malformed string on input"},
+        {"(nosuch 1)", "; error: no function definition: NOSUCH"},
+        {"(1 2)", "; error: bad function: 1"},
+    };
+    for (const Case& c : cases) {
+        testing::HostSession session({c.line, "(setq after 1)"}, true);
+        session.run();
+        EXPECT_NE(session.transcript().find(c.message + "\n"), std::string::npos) << c.line;
+        // At a terminal the host goes on with the next line.
+        EXPECT_NE(session.transcript().find("Command: 1\n"), std::string::npos) << c.line;
+    }
+}
+
+TEST(Lisp, QueuedStringsRunWhenIdleInTheOrderQueued) {
+    testing::HostSession session({"!order"});
+    AcApDocument* doc = acDocManager->curDocument();
+    acDocManager->sendStringToExecute(doc, "(princ) ");
+    acDocManager->sendStringToExecute(doc, "(setq order \"second\") ");
+    EXPECT_EQ(session.run(), 0);
+    EXPECT_EQ(session.transcript(),
+              "Command: (princ)\n"
+              "Command: (setq order \"second\")\n\"second\"\n"
+              "Command: !order\n\"second\"\n");
+}
+
+TEST(Lisp, SymbolsAreSetPerDrawing) {
+    testing::HostSession session;
+    resbuf* value = acutBuildList(RTSHORT, 1, 0);
+    EXPECT_EQ(acedPutSym("sysisxp", value), RTNORM);
+    acutRelRb(value);
+    resbuf* read = nullptr;
+    ASSERT_EQ(acedGetSym("SYSISXP", &read), RTNORM);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->restype, RTSHORT);
+    EXPECT_EQ(read->resval.rint, 1);
+    acutRelRb(read);
+
+    session.host().documents().newDocument();
+    ASSERT_EQ(acedGetSym("SYSISXP", &read), RTNORM);
+    EXPECT_EQ(read->restype, RTNIL);
+    acutRelRb(read);
+}
+
+TEST(Lisp, ResultBuffersCarryNestedListsBothWays) {
+    const ads_point point = {1.5, -2, 3};
+    resbuf* list = acutBuildList(RTSTR, "a", RTLB, RTSHORT, 7, RTREAL, 2.25, RTLE, RT3DPOINT, point, RTT, 0);
+    const LispValue value = fromResbuf(list);
+    EXPECT_EQ(formatLisp(value), "(\"a\" (7 2.25) (1.5 -2 3) T)");
+    resbuf* back = toResbuf(value.list);
+    EXPECT_EQ(formatLisp(fromResbuf(back)), formatLisp(value));
+    acutRelRb(list);
+    acutRelRb(back);
+}
+
+}  // namespace
+}  // namespace cadhost

@@ -1,0 +1,24 @@
+// Numbers as the user types them and as the suite shows them, always in the C locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cadwin {
+
+// A real: the whole text, blanks around it allowed, is an optional sign, digits with an optional point
+// (at least one digit), and an optional exponent; the value must be finite. "inf", "nan" and hexadecimal
+// are not numbers.
+std::optional<double> parseReal(std::string_view text);
+
+// An integer: an optional sign and digits, blanks around allowed, within int.
+std::optional<int> parseInt(std::string_view text);
+
+// "%.15g" in the C locale.
+std::string formatG15(double value);
+
+// The shortest text that reads back as the same double, in the C locale.
+std::string formatShortest(double value);
+
+}  // namespace cadwin

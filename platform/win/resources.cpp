@@ -1,0 +1,63 @@
+#include <cstring>
+#include <map>
+
+#include "cad/resource.h"
+
+namespace {
+
+struct ModuleResources {
+    const CadResource* table;
+    std::size_t count;
+};
+
+// Leaked on purpose: modules unregister from their static destructors, which may run at process exit
+// after this file's statics would have been destroyed.
+std::map<HINSTANCE, ModuleResources>& registry() {
+    static auto* modules = new std::map<HINSTANCE, ModuleResources>;
+    return *modules;
+}
+
+HINSTANCE currentHandle = nullptr;
+
+}  // namespace
+
+void cadRegisterResources(HINSTANCE module, const CadResource* table, std::size_t count) {
+    registry()[module] = ModuleResources{table, count};
+}
+
+void cadUnregisterResources(HINSTANCE module) {
+    registry().erase(module);
+    if (currentHandle == module) currentHandle = nullptr;
+}
+
+const CadResource* cadFindResource(HINSTANCE module, int type, int id) {
+    auto found = registry().find(module);
+    if (found == registry().end()) return nullptr;
+    const ModuleResources& resources = found->second;
+    for (std::size_t i = 0; i < resources.count; ++i) {
+        const CadResource& entry = resources.table[i];
+        if (entry.type == type && entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+HINSTANCE cadCurrentResourceHandle() { return currentHandle; }
+
+void cadSetCurrentResourceHandle(HINSTANCE module) { currentHandle = module; }
+
+int LoadString(HINSTANCE module, UINT id, char* buffer, int size) {
+    if (buffer == nullptr || size <= 0) return 0;
+    buffer[0] = '\0';
+    const CadResource* entry = cadFindResource(module, RT_STRING, static_cast<int>(id));
+    if (entry == nullptr) return 0;
+    const char* text = static_cast<const char*>(entry->data);
+    std::size_t length = std::strlen(text);
+    if (length > static_cast<std::size_t>(size - 1)) {
+        length = static_cast<std::size_t>(size - 1);
+        // Never cut a UTF-8 character in two.
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    }
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "cadwin/numbers.h"
+
+namespace {
+
+TEST(Numbers, RealsAreWholeCLocaleDecimals) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12},     {" 12 ", 12},  {"-0.5", -0.5},     {"1e3", 1000},    {"12.", 12},  {".5", 0.5},
+        {"+3", 3},      {"-1E-2", -0.01},
+        {"", {}},       {"-", {}},     {".", {}},          {"1,5", {}},      {"12a", {}},  {"inf", {}},
+        {"nan", {}},    {"0x10", {}},  {"1e999", {}},      {"1e", {}},       {"e5", {}},   {"- 1", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cadwin::parseReal(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(Numbers, IntegersAreSignAndDigitsWithinInt) {
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"8", 8}, {" -3 ", -3}, {"+7", 7}, {"2147483647", 2147483647},
+        {"12.5", {}}, {"99999999999", {}}, {"", {}}, {"-", {}}, {"1e2", {}}, {"+-1", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cadwin::parseInt(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(Numbers, FormattingIgnoresTheUsersLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    EXPECT_EQ(cadwin::formatG15(12.5), "12.5");
+    EXPECT_EQ(cadwin::formatG15(100), "100");
+    EXPECT_EQ(cadwin::formatG15(34.641), "34.641");
+    EXPECT_EQ(cadwin::formatG15(0.1 + 0.2), "0.3");
+    EXPECT_EQ(cadwin::parseReal("2.5"), 2.5);
+    if (previous != nullptr) std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
