@@ -1,0 +1,63 @@
+// The checks of the parameter dialogs: which warning a change shows, and whether OK is enabled.
+//
+// Every dialog checks its values whenever the text of an input edit changes. What differs from dialog to
+// dialog is data: the tests, the order each change handler runs them in, and the message pair of each.
+// Two patterns cover the suite:
+// - own field first: the whole set is tested; when it fails, the handler shows the pair of its own field's
+//   first failing test, or a fallback pair (usually the generic one) when its own field is fine;
+// - ordered tests: the handler runs its list of tests and shows the pair of the first that fails; when
+//   none fails the set passes. A dialog whose handlers all share one list is the first-failure pattern.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fieldchecks {
+
+inline constexpr const char kWarnTitle[] = "警告！";
+inline constexpr const char kGenericProblem[] = "有不正确的输入，";
+inline constexpr const char kGenericAdvice[] = "请检查调整！";
+
+// Lines 2 and 3 of the warning area.
+struct Pair {
+    std::string problem;
+    std::string advice;
+    bool operator==(const Pair&) const = default;
+};
+
+inline const Pair kGenericPair{kGenericProblem, kGenericAdvice};
+
+// The dialog's values in the order of its input edits.
+using Values = std::vector<double>;
+// True when the test fails.
+using Test = std::function<bool(const Values&)>;
+
+struct Rule {
+    Test fails;
+    Pair pair;
+};
+
+// What one change handler checks.
+struct HandlerCheck {
+    Test setFails;            // the whole-set test; empty: the set fails when one of the rules fails
+    std::vector<Rule> rules;  // in the handler's order; the first failing rule gives the pair
+    Pair fallback = kGenericPair;
+};
+
+struct Outcome {
+    bool pass = true;
+    Pair pair;  // the warning's lines 2 and 3 when the check failed
+};
+
+Outcome evaluate(const HandlerCheck& check, const Values& values);
+
+// The usual tests of one field, named by its label: "A不能小于等于0" / "请调整A" and "A不能小于0" / "请调整A".
+Rule positive(std::size_t field, const std::string& label);
+Rule nonNegative(std::size_t field, const std::string& label);
+Rule rule(Test fails, std::string problem, std::string advice);
+
+// The whole-set test that fails when any of the rules fails.
+Test anyFails(std::vector<Rule> rules);
+
+}  // namespace fieldchecks

@@ -1,0 +1,36 @@
+#include "framework/FieldChecks.h"
+
+namespace fieldchecks {
+
+Outcome evaluate(const HandlerCheck& check, const Values& values) {
+    const bool setFails = check.setFails ? check.setFails(values) : false;
+    for (const Rule& r : check.rules) {
+        if (check.setFails && !setFails) break;
+        if (r.fails(values)) return Outcome{false, r.pair};
+    }
+    if (!setFails) return Outcome{true, {}};
+    return Outcome{false, check.fallback};
+}
+
+Rule positive(std::size_t field, const std::string& label) {
+    return Rule{[field](const Values& v) { return v[field] <= 0; }, {label + "不能小于等于0", "请调整" + label}};
+}
+
+Rule nonNegative(std::size_t field, const std::string& label) {
+    return Rule{[field](const Values& v) { return v[field] < 0; }, {label + "不能小于0", "请调整" + label}};
+}
+
+Rule rule(Test fails, std::string problem, std::string advice) {
+    return Rule{std::move(fails), {std::move(problem), std::move(advice)}};
+}
+
+Test anyFails(std::vector<Rule> rules) {
+    return [rules = std::move(rules)](const Values& v) {
+        for (const Rule& r : rules) {
+            if (r.fails(v)) return true;
+        }
+        return false;
+    };
+}
+
+}  // namespace fieldchecks

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "framework/FieldChecks.h"
+
+namespace fieldchecks {
+namespace {
+
+// Fields A, B, H, H1 with an own-field-first set: A > 0, B > 0, H > 0, 0 < H1 < H.
+enum { A, B, H, H1 };
+
+std::vector<HandlerCheck> obliqueDuct() {
+    const Rule a = positive(A, "A"), b = positive(B, "B"), h = positive(H, "H"), h1 = positive(H1, "H1");
+    const Rule h1BelowH = rule([](const Values& v) { return v[H1] >= v[H]; }, "H1不能大于等于H", "请调整H1");
+    const Test set = anyFails({a, b, h, h1, h1BelowH});
+    return {
+        {set, {a}},
+        {set, {b}},
+        {set, {h, rule([](const Values& v) { return v[H1] <= 0 || v[H1] >= v[H]; }, "H不能小于等于H1", "请调整H")}},
+        {set, {h1, h1BelowH}},
+    };
+}
+
+TEST(FieldChecks, OwnFieldFirstNamesTheEditedFieldOrShowsTheGenericPair) {
+    const auto handlers = obliqueDuct();
+    const struct {
+        Values values;
+        int edited;
+        bool pass;
+        Pair pair;
+    } cases[] = {
+        {{100, 40, 70, 20}, H1, true, {}},
+        {{100, 40, 70, 70}, H1, false, {"H1不能大于等于H", "请调整H1"}},
+        {{100, 40, 70, 70}, H, false, {"H不能小于等于H1", "请调整H"}},
+        {{100, 40, 70, 70}, A, false, kGenericPair},
+        {{100, 40, 70, 0}, H1, false, {"H1不能小于等于0", "请调整H1"}},
+        {{0, 40, 70, 20}, A, false, {"A不能小于等于0", "请调整A"}},
+        {{0, 40, 70, 20}, B, false, kGenericPair},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = evaluate(handlers[static_cast<std::size_t>(c.edited)], c.values);
+        EXPECT_EQ(outcome.pass, c.pass) << c.edited;
+        EXPECT_EQ(outcome.pair, c.pair) << c.edited;
+    }
+}
+
+TEST(FieldChecks, OrderedTestsShowTheFirstFailureOfTheHandlersOrder) {
+    const Rule ta = positive(A, "A"), tb = positive(B, "B");
+    const Rule th = rule([](const Values& v) { return v[H] <= 0; }, "H不能小于等于0", "请调整H");
+    const HandlerCheck editA{{}, {ta, tb, th}};
+    const HandlerCheck editH{{}, {th, ta, tb}};
+    EXPECT_EQ(evaluate(editA, {0, 1, 0, 0}).pair.problem, "A不能小于等于0");
+    EXPECT_EQ(evaluate(editH, {0, 1, 0, 0}).pair.problem, "H不能小于等于0");
+    EXPECT_TRUE(evaluate(editH, {1, 1, 1, 0}).pass);
+}
+
+}  // namespace
+}  // namespace fieldchecks
