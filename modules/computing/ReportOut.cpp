@@ -64,14 +64,20 @@ int CReportOut::WriteInputSection() {
     return Close();
 }
 
-int CReportOut::WriteSegmentLengths(int count, std::span<const double> lengths) {
+int CReportOut::WriteNumbered(std::string_view heading, int count, std::span<const double> values,
+                              std::string (*line)(int index, double value)) {
     if (!Open("ab")) return 0;
-    Put("2：各线段长度：\n");
-    for (int i = 1; i <= count && static_cast<std::size_t>(i) < lengths.size(); ++i) {
-        m_line = Format("%i# = %.2lf\n", i, lengths[i]);
+    Put(heading);
+    for (int i = 1; i <= count && static_cast<std::size_t>(i) < values.size(); ++i) {
+        m_line = line(i, values[i]);
         Put(m_line);
     }
     return Close();
+}
+
+int CReportOut::WriteSegmentLengths(int count, std::span<const double> lengths) {
+    return WriteNumbered("2：各线段长度：\n", count, lengths,
+                         [](int i, double length) { return Format("%i# = %.2lf\n", i, length); });
 }
 
 void CReportOut::WriteNodeCoords(int count, std::span<const Point3> points) {
@@ -90,13 +96,8 @@ void CReportOut::WriteNodeCoords(int count, int first, std::span<const Point3> p
 }
 
 int CReportOut::WriteAngles(int count, std::span<const double> angles) {
-    if (!Open("ab")) return 0;
-    Put("2：各夹角角度\n");
-    for (int i = 1; i <= count && static_cast<std::size_t>(i) < angles.size(); ++i) {
-        m_line = Format("%i# 角 = %.2lf°\n", i, angles[i]);
-        Put(m_line);
-    }
-    return Close();
+    return WriteNumbered("2：各夹角角度\n", count, angles,
+                         [](int i, double angle) { return Format("%i# 角 = %.2lf°\n", i, angle); });
 }
 
 void CReportOut::PutLabelsRunTogether() {

@@ -74,6 +74,9 @@ class CReportOut {
     void Put(std::string_view utf8);
     int Close();
     void PutLabelsRunTogether();
+    // The heading, then one line per values[1..count].
+    int WriteNumbered(std::string_view heading, int count, std::span<const double> values,
+                      std::string (*line)(int index, double value));
 
     std::string m_line;
     std::FILE* m_file = nullptr;
