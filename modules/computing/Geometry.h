@@ -100,7 +100,7 @@ std::optional<Point3> IntersectLines(const Point3& p1, const Point3& p2, const P
 
 struct Circle3 {
     Point3 centre;
-    Point3 normal{0, 0, 1};
+    Point3 normal{0, 0, 1};  // carried with the circle; the tangent angle is taken in plan and needs none
     double radius = 0;
 };
 

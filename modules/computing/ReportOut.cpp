@@ -19,8 +19,8 @@ bool CReportOut::Open(const char* mode) {
 
 void CReportOut::Put(std::string_view utf8) {
     if (!m_file) return;
-    const std::string bytes = ToFileText(utf8);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) m_writeFailed = true;
+    const std::optional<std::string> bytes = ToFileText(utf8);
+    if (!bytes || std::fwrite(bytes->data(), 1, bytes->size(), m_file) != bytes->size()) m_writeFailed = true;
 }
 
 int CReportOut::Close() {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace vo6 {
@@ -30,43 +31,32 @@ std::size_t sequenceLength(unsigned char lead) {
     return 1;
 }
 
-class Converter {
-  public:
-    Converter() : m_cd(iconv_open("CP936", "UTF-8")) {}
-    ~Converter() {
-        if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
+// UTF-8 to code page 936; nothing when the C library has no converter for it.
+std::optional<std::string> toCodePage936(std::string_view utf8) {
+    const iconv_t cd = iconv_open("CP936", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out;
+    out.reserve(utf8.size() + utf8.size() / 8);
+    char buffer[256];
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        char* in = const_cast<char*>(utf8.data() + at);
+        std::size_t inLeft = utf8.size() - at;
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const bool stopped = iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1);
+        const int error = stopped ? errno : 0;
+        out.append(buffer, outPtr);
+        at = utf8.size() - inLeft;
+        if (!stopped || error == E2BIG) continue;
+        // Not convertible here: one '?' for the character, and on after it.
+        out += '?';
+        at += std::min(sequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    std::string convert(std::string_view utf8) {
-        std::string out;
-        out.reserve(utf8.size() + utf8.size() / 8);
-        char buffer[256];
-        std::size_t at = 0;
-        while (at < utf8.size()) {
-            char* in = const_cast<char*>(utf8.data() + at);
-            std::size_t inLeft = utf8.size() - at;
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t result = m_cd == reinterpret_cast<iconv_t>(-1)
-                                           ? static_cast<std::size_t>(-1)
-                                           : iconv(m_cd, &in, &inLeft, &outPtr, &outLeft);
-            const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
-            out.append(buffer, outPtr);
-            at = utf8.size() - inLeft;
-            if (error == E2BIG || error == 0) continue;
-            // Not convertible here: one '?' for the character, and on after it.
-            out += '?';
-            at += std::min(sequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
-            if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        }
-        return out;
-    }
-
-  private:
-    iconv_t m_cd;
-};
+    iconv_close(cd);
+    return out;
+}
 
 }  // namespace
 
@@ -89,13 +79,13 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-std::string ToFileText(std::string_view utf8) {
-    Converter converter;
-    const std::string encoded = converter.convert(utf8);
+std::optional<std::string> ToFileText(std::string_view utf8) {
+    const std::optional<std::string> encoded = toCodePage936(utf8);
+    if (!encoded) return std::nullopt;
     // A line feed byte never occurs inside a double-byte character of code page 936.
     std::string text;
-    text.reserve(encoded.size() + encoded.size() / 16);
-    for (const char c : encoded) {
+    text.reserve(encoded->size() + encoded->size() / 16);
+    for (const char c : *encoded) {
         if (c == '\n') text += '\r';
         text += c;
     }

@@ -2,6 +2,7 @@
 // module writes (code page 936, lines ending in CR LF).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,9 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 
 // A UTF-8 text as the module's text files hold it: code page 936, every line feed written as CR LF.
 // A character that code page 936 does not have (or a byte that is not UTF-8) becomes '?', so that one odd
-// character in a path or label does not cost the whole line.
-std::string ToFileText(std::string_view utf8);
+// character in a path or label does not cost the whole line. Nothing when the system cannot convert to
+// code page 936 at all.
+std::optional<std::string> ToFileText(std::string_view utf8);
 
 // The key as the transition and star commands use it: single-byte letters in upper case, every other
 // byte (the Chinese characters among them) unchanged.
