@@ -1,6 +1,6 @@
 // The geometry of the transition and star commands: points, the two node tables, the triangle kernel that
 // lays a flat pattern out triangle by triangle, the circle division, and the module's further helpers.
-// Everything here is pure; drawing goes through Faces.h.
+// Everything here is pure; drawing and printing go through GeometryEdge.h.
 #pragma once
 
 #include <array>

@@ -53,8 +53,9 @@ std::optional<TransitionLayout> ComputeTransition(const TransitionInputs& in) {
     }
     t.faces.push_back({1, 6, 5});
 
-    // The flat pattern, one strip in the same order: O is the image of the current circle node, Q of the
-    // current corner; each triangle moves one of them on. By symmetry the lengths of corner 2 serve all four.
+    // The flat pattern, one strip in the same order, every new corner to the right: each triangle moves on
+    // either the image of the current circle node or that of the current corner. By symmetry the lengths
+    // of corner 2 serve all four corners.
     std::optional<Point3> circleImage = Point3{0, 0, 0};
     std::optional<Point3> cornerImage = Polar(*circleImage, 0, L[1]);
     const auto lay = [&](std::optional<Point3>& moved, double a, double b, const std::array<int, 3>& nodes) {
