@@ -83,8 +83,3 @@
 #define IDC_PICTURE214                  214
 #define IDC_PICTURE215                  215
 #define IDC_PICTURE216                  216
-
-// Labels and group boxes.
-#ifndef IDC_STATIC
-#define IDC_STATIC                      (-1)
-#endif
