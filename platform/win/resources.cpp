@@ -1,5 +1,6 @@
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "cad/resource.h"
 
@@ -12,8 +13,8 @@ struct ModuleResources {
 
 // Leaked on purpose: modules unregister from their static destructors, which may run at process exit
 // after this file's statics would have been destroyed.
-std::map<HINSTANCE, ModuleResources>& registry() {
-    static auto* modules = new std::map<HINSTANCE, ModuleResources>;
+std::map<HINSTANCE, std::vector<ModuleResources>>& registry() {
+    static auto* modules = new std::map<HINSTANCE, std::vector<ModuleResources>>;
     return *modules;
 }
 
@@ -22,21 +23,29 @@ HINSTANCE currentHandle = nullptr;
 }  // namespace
 
 void cadRegisterResources(HINSTANCE module, const CadResource* table, std::size_t count) {
-    registry()[module] = ModuleResources{table, count};
+    std::vector<ModuleResources>& tables = registry()[module];
+    std::erase_if(tables, [table](const ModuleResources& r) { return r.table == table; });
+    tables.push_back(ModuleResources{table, count});
 }
 
-void cadUnregisterResources(HINSTANCE module) {
-    registry().erase(module);
+void cadUnregisterResources(HINSTANCE module, const CadResource* table) {
+    auto found = registry().find(module);
+    if (found != registry().end()) {
+        std::erase_if(found->second, [table](const ModuleResources& r) { return table == nullptr || r.table == table; });
+        if (!found->second.empty()) return;
+        registry().erase(found);
+    }
     if (currentHandle == module) currentHandle = nullptr;
 }
 
 const CadResource* cadFindResource(HINSTANCE module, int type, int id) {
     auto found = registry().find(module);
     if (found == registry().end()) return nullptr;
-    const ModuleResources& resources = found->second;
-    for (std::size_t i = 0; i < resources.count; ++i) {
-        const CadResource& entry = resources.table[i];
-        if (entry.type == type && entry.id == id) return &entry;
+    for (const ModuleResources& resources : found->second) {
+        for (std::size_t i = 0; i < resources.count; ++i) {
+            const CadResource& entry = resources.table[i];
+            if (entry.type == type && entry.id == id) return &entry;
+        }
     }
     return nullptr;
 }

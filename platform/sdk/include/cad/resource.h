@@ -20,8 +20,10 @@ struct CadResource {
     std::size_t size;
 };
 
+// A module may register several tables (one per resource script); they are searched in registration order.
 void cadRegisterResources(HINSTANCE module, const CadResource* table, std::size_t count);
-void cadUnregisterResources(HINSTANCE module);
+// Removes one table of the module, or all of them when table is null.
+void cadUnregisterResources(HINSTANCE module, const CadResource* table = nullptr);
 const CadResource* cadFindResource(HINSTANCE module, int type, int id);
 
 // The module whose resources are current (MFC's resource handle).

@@ -1,0 +1,228 @@
+#include "pictures.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace cadrc {
+
+namespace {
+
+std::string readText(const fs::path& path, const Location& usedAt) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw CompileError(usedAt, "cannot read the picture " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The attributes of the first element named svg, comments, declarations and processing instructions skipped.
+std::map<std::string, std::string> rootAttributes(const std::string& text, const std::string& file,
+                                                  const Location& usedAt) {
+    std::size_t i = 0;
+    while (true) {
+        i = text.find('<', i);
+        if (i == std::string::npos) break;
+        if (text.compare(i, 4, "<!--") == 0) {
+            i = text.find("-->", i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        if (text.compare(i, 2, "<?") == 0 || text.compare(i, 2, "<!") == 0) {
+            i = text.find('>', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        const std::size_t end = text.find('>', i);
+        if (end == std::string::npos) break;
+        const std::string tag = text.substr(i + 1, end - i - 1);
+        if (tag.compare(0, 3, "svg") != 0 || (tag.size() > 3 && !std::isspace(static_cast<unsigned char>(tag[3])))) {
+            break;
+        }
+        std::map<std::string, std::string> attributes;
+        static const std::regex attribute(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*("([^"]*)"|'([^']*)'))re");
+        for (auto it = std::sregex_iterator(tag.begin(), tag.end(), attribute); it != std::sregex_iterator(); ++it) {
+            attributes[(*it)[1]] = (*it)[3].matched ? (*it)[3].str() : (*it)[4].str();
+        }
+        return attributes;
+    }
+    throw CompileError(usedAt, file + " does not start with an svg element");
+}
+
+int pixels(const std::map<std::string, std::string>& attributes, const char* name, const std::string& file,
+           const Location& usedAt) {
+    auto found = attributes.find(name);
+    static const std::regex whole(R"(\s*([0-9]+)(px)?\s*)");
+    std::smatch match;
+    if (found == attributes.end() || !std::regex_match(found->second, match, whole) || std::stoi(match[1]) <= 0 ||
+        std::stoi(match[1]) > 4096) {
+        throw CompileError(usedAt, file + ": the svg element needs a " + name + " in whole pixels");
+    }
+    return std::stoi(match[1]);
+}
+
+void run(const std::vector<std::string>& argv, const Location& usedAt) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw CompileError(usedAt, "cannot start " + argv[0]);
+    if (child == 0) {
+        execvp(args[0], args.data());
+        std::fprintf(stderr, "cadrc: cannot run %s: %s\n", args[0], std::strerror(errno));
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string command;
+        for (const std::string& arg : argv) command += (command.empty() ? "" : " ") + arg;
+        throw CompileError(usedAt, "rasterising failed: " + command);
+    }
+}
+
+struct Rgb {
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;  // R, G, B
+};
+
+Rgb readPpm(const fs::path& path, const Location& usedAt) {
+    const std::string data = readText(path, usedAt);
+    std::size_t i = 0;
+    auto field = [&]() {
+        while (i < data.size()) {
+            if (data[i] == '#') {
+                while (i < data.size() && data[i] != '\n') ++i;
+            } else if (std::isspace(static_cast<unsigned char>(data[i]))) {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        const std::size_t start = i;
+        while (i < data.size() && !std::isspace(static_cast<unsigned char>(data[i]))) ++i;
+        return data.substr(start, i - start);
+    };
+    Rgb image;
+    if (field() != "P6") throw CompileError(usedAt, path.string() + " is not a PPM file");
+    image.width = std::stoi(field());
+    image.height = std::stoi(field());
+    if (field() != "255") throw CompileError(usedAt, path.string() + ": expected 8 bits per channel");
+    ++i;  // the single blank after the header
+    const std::size_t size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
+    if (data.size() < i + size) throw CompileError(usedAt, path.string() + " is cut short");
+    image.pixels.assign(data.begin() + static_cast<long>(i), data.begin() + static_cast<long>(i + size));
+    return image;
+}
+
+}  // namespace
+
+SvgFormat readSvgFormat(const fs::path& svg, const Location& usedAt) {
+    const std::string file = svg.string();
+    const auto attributes = rootAttributes(readText(svg, usedAt), file, usedAt);
+    SvgFormat format;
+    format.width = pixels(attributes, "width", file, usedAt);
+    format.height = pixels(attributes, "height", file, usedAt);
+    if (auto bpp = attributes.find("data-bpp"); bpp != attributes.end()) {
+        const std::string& value = bpp->second;
+        if (value == "1" || value == "4" || value == "8" || value == "24") {
+            format.bitsPerPixel = std::stoi(value);
+        } else {
+            throw CompileError(usedAt, file + ": data-bpp must be 1, 4, 8 or 24, not \"" + value + "\"");
+        }
+    }
+    return format;
+}
+
+Raster rasterise(const fs::path& svg, const Tools& tools, const Location& usedAt) {
+    const SvgFormat format = readSvgFormat(svg, usedAt);
+    std::error_code ec;
+    if (!fs::is_regular_file(svg, ec)) throw CompileError(usedAt, "cannot find the picture " + svg.string());
+    fs::create_directories(tools.workDir, ec);
+    const std::string stem = std::to_string(std::hash<std::string>{}(fs::absolute(svg).string())) + "-" +
+                             svg.stem().string();
+    const fs::path png = tools.workDir / (stem + ".png");
+    const fs::path ppm = tools.workDir / (stem + ".ppm");
+
+    // The intermediate picture is reused while it is newer than its source.
+    const bool fresh = fs::exists(ppm, ec) && fs::last_write_time(ppm, ec) > fs::last_write_time(svg, ec);
+    if (!fresh) {
+        const std::string background = format.bitsPerPixel == 1 ? "black" : "white";
+        run({tools.rsvgConvert, "--width", std::to_string(format.width), "--height", std::to_string(format.height),
+             "--background-color", background, "--format", "png", "--output", png.string(), svg.string()},
+            usedAt);
+        std::vector<std::string> convert{tools.convert, png.string(), "-alpha", "off"};
+        if (format.bitsPerPixel == 4 || format.bitsPerPixel == 8) {
+            convert.insert(convert.end(), {"+dither", "-colors", std::to_string(1 << format.bitsPerPixel)});
+        }
+        convert.insert(convert.end(), {"-depth", "8", "ppm:" + ppm.string()});
+        run(convert, usedAt);
+        fs::remove(png, ec);
+    }
+    const Rgb image = readPpm(ppm, usedAt);
+    if (image.width != format.width || image.height != format.height) {
+        throw CompileError(usedAt, svg.string() + " rendered at " + std::to_string(image.width) + "x" +
+                                       std::to_string(image.height) + ", not at its declared size");
+    }
+
+    Raster raster;
+    raster.width = image.width;
+    raster.height = image.height;
+    raster.bitsPerPixel = format.bitsPerPixel;
+    const auto pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (format.bitsPerPixel == 24) {
+        raster.stride = image.width * 3;
+        raster.bits = image.pixels;
+        return raster;
+    }
+    std::vector<int> indices(pixelCount);
+    if (format.bitsPerPixel == 1) {
+        raster.palette = {0x000000, 0xFFFFFF};
+        for (std::size_t p = 0; p < pixelCount; ++p) {
+            const int r = image.pixels[p * 3], g = image.pixels[p * 3 + 1], b = image.pixels[p * 3 + 2];
+            indices[p] = (r * 299 + g * 587 + b * 114) >= 128 * 1000 ? 1 : 0;
+        }
+    } else {
+        std::map<std::uint32_t, int> colours;
+        for (std::size_t p = 0; p < pixelCount; ++p) {
+            const std::uint32_t rgb = (static_cast<std::uint32_t>(image.pixels[p * 3]) << 16) |
+                                      (static_cast<std::uint32_t>(image.pixels[p * 3 + 1]) << 8) |
+                                      image.pixels[p * 3 + 2];
+            auto found = colours.find(rgb);
+            if (found == colours.end()) {
+                if (static_cast<int>(raster.palette.size()) == (1 << format.bitsPerPixel)) {
+                    throw CompileError(usedAt, svg.string() + " has more colours than " +
+                                                   std::to_string(format.bitsPerPixel) + " bits hold");
+                }
+                found = colours.emplace(rgb, static_cast<int>(raster.palette.size())).first;
+                raster.palette.push_back(rgb);
+            }
+            indices[p] = found->second;
+        }
+    }
+    const int bpp = format.bitsPerPixel;
+    raster.stride = (image.width * bpp + 7) / 8;
+    raster.bits.assign(static_cast<std::size_t>(raster.stride) * static_cast<std::size_t>(image.height), 0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const int index = indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                      static_cast<std::size_t>(x)];
+            const int bit = x * bpp;
+            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.stride) +
+                                   static_cast<std::size_t>(bit / 8);
+            const int shift = 8 - bpp - (bit % 8);
+            raster.bits[at] = static_cast<unsigned char>(raster.bits[at] | (index << shift));
+        }
+    }
+    return raster;
+}
+
+}  // namespace cadrc

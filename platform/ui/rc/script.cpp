@@ -1,0 +1,537 @@
+#include "script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace cadrc {
+
+namespace {
+
+const std::map<std::string, long long>& builtinSymbols() {
+    static const std::map<std::string, long long> symbols = [] {
+        std::map<std::string, long long> table;
+#define CADUI_STYLE(name, value) table[#name] = static_cast<long long>(value##LL);
+#define CADUI_NUMBER(name, value) table[#name] = static_cast<long long>(value);
+#include "cadui/constants.inc"
+#undef CADUI_STYLE
+#undef CADUI_NUMBER
+        return table;
+    }();
+    return symbols;
+}
+
+long long resolveSymbol(const Token& identifier, void*) {
+    if (identifier.isKeyword("END") || identifier.isKeyword("BEGIN") || identifier.isKeyword("NOT")) {
+        throw CompileError(identifier.where, "expected a number, found " + identifier.text);
+    }
+    const auto& symbols = builtinSymbols();
+    auto found = symbols.find(identifier.text);
+    if (found == symbols.end()) throw CompileError(identifier.where, "unknown identifier " + identifier.text);
+    return found->second;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The window classes whose names the framework knows, spelled as it spells them.
+std::string canonicalClass(const std::string& name) {
+    static const char* const known[] = {"Button", "Edit", "Static", "ComboBox", "ListBox", "ScrollBar"};
+    for (const char* k : known) {
+        if (upper(name) == upper(k)) return k;
+    }
+    return name;
+}
+
+constexpr std::uint32_t kChildVisible = 0x40000000u | 0x10000000u;  // WS_CHILD | WS_VISIBLE
+
+struct ControlKind {
+    const char* keyword;
+    const char* className;
+    std::uint32_t defaultStyle;
+    enum Text { WithText, NoText, ImageName } text;
+};
+
+// The statements of a dialog's body and what each one means.
+const ControlKind kControlKinds[] = {
+    {"LTEXT", "Static", 0x0000 | 0x00020000, ControlKind::WithText},           // SS_LEFT | WS_GROUP
+    {"CTEXT", "Static", 0x0001 | 0x00020000, ControlKind::WithText},           // SS_CENTER | WS_GROUP
+    {"RTEXT", "Static", 0x0002 | 0x00020000, ControlKind::WithText},           // SS_RIGHT | WS_GROUP
+    {"EDITTEXT", "Edit", 0x0000 | 0x00800000 | 0x00010000, ControlKind::NoText},  // ES_LEFT | WS_BORDER | WS_TABSTOP
+    {"PUSHBUTTON", "Button", 0x0000 | 0x00010000, ControlKind::WithText},
+    {"DEFPUSHBUTTON", "Button", 0x0001 | 0x00010000, ControlKind::WithText},
+    {"CHECKBOX", "Button", 0x0002 | 0x00010000, ControlKind::WithText},
+    {"AUTOCHECKBOX", "Button", 0x0003 | 0x00010000, ControlKind::WithText},
+    {"RADIOBUTTON", "Button", 0x0004 | 0x00010000, ControlKind::WithText},
+    {"AUTORADIOBUTTON", "Button", 0x0009 | 0x00010000, ControlKind::WithText},
+    {"GROUPBOX", "Button", 0x0007, ControlKind::WithText},
+    {"COMBOBOX", "ComboBox", 0x0001 | 0x00010000, ControlKind::NoText},      // CBS_SIMPLE | WS_TABSTOP
+    {"LISTBOX", "ListBox", 0x0001 | 0x00800000, ControlKind::NoText},        // LBS_NOTIFY | WS_BORDER
+    {"ICON", "Static", 0x0003, ControlKind::ImageName},                      // SS_ICON
+};
+
+// Resource types that editors leave in scripts and that mean nothing to the program.
+bool isIgnoredType(const Token& token) {
+    return token.isKeyword("AFX_DIALOG_LAYOUT") || token.isKeyword("DESIGNINFO") || token.isKeyword("TEXTINCLUDE");
+}
+
+bool isMemoryOption(const Token& token) {
+    static const char* const options[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE", "IMPURE",
+                                          "PRELOAD",     "LOADONCALL", "SHARED", "NONSHARED"};
+    return std::any_of(std::begin(options), std::end(options), [&](const char* o) { return token.isKeyword(o); });
+}
+
+class Parser {
+public:
+    Parser(const std::vector<Token>& tokens, fs::path baseDir) : m_tokens(tokens), m_baseDir(std::move(baseDir)) {}
+
+    Script parse() {
+        while (peek().kind != Token::End) statement();
+        check();
+        return std::move(m_script);
+    }
+
+private:
+    const Token& peek(std::size_t ahead = 0) const {
+        const std::size_t at = std::min(m_pos + ahead, m_tokens.size() - 1);
+        return m_tokens[at];
+    }
+    const Token& next() {
+        const Token& token = peek();
+        if (m_pos < m_tokens.size() - 1) ++m_pos;
+        return token;
+    }
+    [[noreturn]] void fail(const Token& at, const std::string& message) const {
+        throw CompileError(at.where, message);
+    }
+    static std::string describe(const Token& token) {
+        switch (token.kind) {
+            case Token::End: return "the end of the file";
+            case Token::String: return "\"" + token.text + "\"";
+            default: return "'" + token.text + "'";
+        }
+    }
+
+    bool isBegin(const Token& t) const { return t.isKeyword("BEGIN") || t.isPunct("{"); }
+    bool isEnd(const Token& t) const { return t.isKeyword("END") || t.isPunct("}"); }
+
+    void expectBegin() {
+        const Token& t = next();
+        if (!isBegin(t)) fail(t, "expected BEGIN, found " + describe(t));
+    }
+    void expectComma(const char* what) {
+        const Token& t = next();
+        if (!t.isPunct(",")) fail(t, std::string("expected ',' before ") + what + ", found " + describe(t));
+    }
+    bool takeComma() {
+        if (!peek().isPunct(",")) return false;
+        next();
+        return true;
+    }
+    std::string text(const char* what) {
+        const Token& t = next();
+        if (t.kind != Token::String) fail(t, std::string("expected ") + what + " (a string), found " + describe(t));
+        return t.text;
+    }
+    long long number() {
+        Expression expression(m_tokens, m_pos, resolveSymbol, nullptr);
+        return expression.parseOr();
+    }
+    int coordinate() {
+        const Token& at = peek();
+        const long long value = number();
+        if (value < -32768 || value > 32767) fail(at, "the coordinate " + std::to_string(value) + " is out of range");
+        return static_cast<int>(value);
+    }
+    int identifierNumber(const char* what) {
+        const Token& at = peek();
+        const long long value = number();
+        if (value < -32768 || value > 65535) fail(at, std::string("the ") + what + " " + std::to_string(value) +
+                                                          " is out of range");
+        return static_cast<int>(value);
+    }
+    // A style list: items joined with |, each optionally NOT; starting from the statement's default.
+    std::uint32_t style(std::uint32_t value) {
+        while (true) {
+            const bool negated = peek().isKeyword("NOT");
+            if (negated) next();
+            Expression expression(m_tokens, m_pos, resolveSymbol, nullptr);
+            const auto item = static_cast<std::uint32_t>(expression.parseStyleItem());
+            if (negated) value &= ~item;
+            else value |= item;
+            if (!peek().isPunct("|")) return value;
+            next();
+        }
+    }
+    void skipMemoryOptions() {
+        while (isMemoryOption(peek())) next();
+    }
+    void skipBlock() {
+        while (!isBegin(peek())) {
+            if (peek().kind == Token::End) fail(peek(), "expected BEGIN");
+            next();
+        }
+        int depth = 0;
+        do {
+            const Token& t = next();
+            if (t.kind == Token::End) fail(t, "END missing");
+            if (isBegin(t)) ++depth;
+            else if (isEnd(t)) --depth;
+        } while (depth > 0);
+    }
+
+    void statement() {
+        const Token& first = peek();
+        if (first.isKeyword("LANGUAGE")) {
+            next();
+            m_language = language();
+            return;
+        }
+        if (first.isKeyword("STRINGTABLE")) {
+            next();
+            stringTable();
+            return;
+        }
+        if (isIgnoredType(peek(1))) {
+            next();
+            next();
+            skipBlock();
+            return;
+        }
+        if (first.kind != Token::Number && first.kind != Token::Identifier && !first.isPunct("(") &&
+            !first.isPunct("-")) {
+            fail(first, "expected a resource definition, found " + describe(first));
+        }
+        const int id = identifierNumber("resource id");
+        const Token& type = next();
+        if (type.isKeyword("DIALOG") || type.isKeyword("DIALOGEX")) {
+            dialog(id, type);
+        } else if (type.isKeyword("BITMAP") || type.isKeyword("ICON")) {
+            skipMemoryOptions();
+            PictureDef picture;
+            picture.id = id;
+            picture.icon = type.isKeyword("ICON");
+            picture.where = type.where;
+            std::string file = text("the picture's file name");
+            std::replace(file.begin(), file.end(), '\\', '/');
+            picture.file = (m_baseDir / file).lexically_normal();
+            if (upper(picture.file.extension().string()) != ".SVG") {
+                fail(type, "pictures are SVG files: " + file);
+            }
+            m_script.pictures.push_back(std::move(picture));
+        } else if (type.isKeyword("DLGINIT")) {
+            dialogInit(id, type);
+        } else if (type.kind == Token::Identifier) {
+            fail(type, "resource type " + type.text + " is not supported");
+        } else {
+            fail(type, "expected a resource type after the id, found " + describe(type));
+        }
+    }
+
+    int language() {
+        const int primary = identifierNumber("language");
+        expectComma("the sublanguage");
+        const int sub = identifierNumber("sublanguage");
+        return (sub << 10) | primary;
+    }
+
+    void stringTable() {
+        skipMemoryOptions();
+        while (!isBegin(peek())) {
+            const Token& option = next();
+            if (option.isKeyword("LANGUAGE")) language();
+            else if (option.isKeyword("CHARACTERISTICS") || option.isKeyword("VERSION")) number();
+            else fail(option, "expected BEGIN after STRINGTABLE, found " + describe(option));
+        }
+        next();
+        while (!isEnd(peek())) {
+            if (peek().kind == Token::End) fail(peek(), "END missing after the string table");
+            StringDef entry;
+            entry.where = peek().where;
+            entry.id = identifierNumber("string id");
+            takeComma();
+            entry.text = text("the string");
+            m_script.strings.push_back(std::move(entry));
+        }
+        next();
+    }
+
+    void dialog(int id, const Token& type) {
+        DialogDef d;
+        d.id = id;
+        d.extended = type.isKeyword("DIALOGEX");
+        d.where = type.where;
+        d.language = m_language;
+        skipMemoryOptions();
+        d.x = coordinate();
+        expectComma("y");
+        d.y = coordinate();
+        expectComma("the width");
+        d.cx = coordinate();
+        expectComma("the height");
+        d.cy = coordinate();
+        if (d.extended && takeComma()) number();  // help id
+        bool styled = false, captioned = false, fonted = false;
+        while (!isBegin(peek())) {
+            const Token& option = next();
+            if (option.isKeyword("STYLE")) {
+                d.style = style(0);
+                styled = true;
+            } else if (option.isKeyword("EXSTYLE")) {
+                d.exStyle = style(0);
+            } else if (option.isKeyword("CAPTION")) {
+                d.caption = text("the caption");
+                captioned = true;
+            } else if (option.isKeyword("FONT")) {
+                d.fontPointSize = identifierNumber("point size");
+                expectComma("the font name");
+                d.fontFace = text("the font name");
+                if (takeComma()) {
+                    d.fontWeight = identifierNumber("font weight");
+                    if (takeComma()) {
+                        d.fontItalic = number() != 0;
+                        if (takeComma()) d.fontCharset = identifierNumber("character set");
+                    }
+                }
+                fonted = true;
+            } else if (option.isKeyword("LANGUAGE")) {
+                d.language = language();
+            } else if (option.isKeyword("CLASS") || option.isKeyword("MENU")) {
+                next();
+            } else if (option.isKeyword("CHARACTERISTICS") || option.isKeyword("VERSION")) {
+                number();
+            } else {
+                fail(option, "expected BEGIN or a dialog option, found " + describe(option));
+            }
+        }
+        if (!styled) d.style = 0x80000000u | 0x00800000u | 0x00080000u;  // WS_POPUP | WS_BORDER | WS_SYSMENU
+        if (captioned) d.style |= 0x00C00000u;                            // WS_CAPTION
+        if (fonted) d.style |= 0x0040u;                                   // DS_SETFONT
+        next();
+        while (!isEnd(peek())) {
+            if (peek().kind == Token::End) fail(peek(), "END missing at the end of dialog " + std::to_string(id));
+            d.controls.push_back(control());
+        }
+        next();
+        m_script.dialogs.push_back(std::move(d));
+    }
+
+    // The text of a picture: a string ("#202" or a name), or a number or an id naming the picture.
+    void imageText(ControlDef& c) {
+        if (peek().kind == Token::String) {
+            c.text = next().text;
+            if (c.text.size() > 1 && c.text[0] == '#' &&
+                std::all_of(c.text.begin() + 1, c.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+                c.imageId = std::stoi(c.text.substr(1));
+            }
+        } else {
+            c.imageId = identifierNumber("picture id");
+            c.text = "#" + std::to_string(c.imageId);
+        }
+    }
+
+    ControlDef control() {
+        const Token& keyword = next();
+        ControlDef c;
+        c.where = keyword.where;
+        if (keyword.isKeyword("CONTROL")) {
+            imageText(c);
+            expectComma("the control id");
+            c.id = identifierNumber("control id");
+            expectComma("the window class");
+            c.className = canonicalClass(text("the window class"));
+            expectComma("the style");
+            c.style = style(kChildVisible);
+            expectComma("x");
+            position(c);
+            if (takeComma()) {
+                c.exStyle = style(0);
+                if (takeComma()) number();  // help id
+            }
+            // A numeric text names a picture only for picture statics; anywhere else it was meant as text.
+            const std::uint32_t type = c.style & 0x1Fu;
+            const bool picture = c.className == "Static" && (type == 0x0E || type == 0x03);
+            if (!picture) c.imageId = -1;
+            return c;
+        }
+        const ControlKind* kind = nullptr;
+        for (const ControlKind& k : kControlKinds) {
+            if (keyword.isKeyword(k.keyword)) kind = &k;
+        }
+        if (kind == nullptr) fail(keyword, "expected a control statement or END, found " + describe(keyword));
+        c.className = kind->className;
+        if (kind->text == ControlKind::WithText) {
+            c.text = text("the control's text");
+            expectComma("the control id");
+        } else if (kind->text == ControlKind::ImageName) {
+            imageText(c);
+            expectComma("the control id");
+        }
+        c.id = identifierNumber("control id");
+        expectComma("x");
+        if (kind->text == ControlKind::ImageName) {
+            c.x = coordinate();
+            expectComma("y");
+            c.y = coordinate();
+            if (takeComma()) {
+                c.cx = coordinate();
+                expectComma("the height");
+                c.cy = coordinate();
+            }
+        } else {
+            position(c);
+        }
+        c.style = kChildVisible | kind->defaultStyle;
+        if (takeComma()) {
+            c.style = style(c.style);
+            if (takeComma()) {
+                c.exStyle = style(0);
+                if (takeComma()) number();  // help id
+            }
+        }
+        return c;
+    }
+
+    void position(ControlDef& c) {
+        c.x = coordinate();
+        expectComma("y");
+        c.y = coordinate();
+        expectComma("the width");
+        c.cx = coordinate();
+        expectComma("the height");
+        c.cy = coordinate();
+    }
+
+    // Records of control id, message, length and data; ended by a lone 0. The data are 16-bit words (low byte
+    // first) and strings; the text is what they hold up to its terminating NUL.
+    void dialogInit(int id, const Token& type) {
+        DialogInitDef init;
+        init.dialogId = id;
+        init.where = type.where;
+        skipMemoryOptions();
+        expectBegin();
+        while (true) {
+            const Token& start = peek();
+            if (start.kind == Token::End) fail(start, "END missing after DLGINIT");
+            const int control = identifierNumber("control id");
+            takeComma();
+            if (isEnd(peek())) {
+                if (control != 0) fail(start, "a DLGINIT record needs a message, a length and data");
+                next();
+                break;
+            }
+            const Token& messageAt = peek();
+            const long long message = number();
+            unsigned normalised = 0;
+            if (message == 0x0403 || message == 0x0143 || message == 0x1234) normalised = kComboAddString;
+            else if (message == 0x0401 || message == 0x0180) normalised = kListAddString;
+            else fail(messageAt, "DLGINIT message " + messageAt.text + " is not a combo or list box entry");
+            expectComma("the data length");
+            const Token& lengthAt = peek();
+            const long long length = number();
+            expectComma("the length's high word");
+            if (number() != 0 || length < 1 || length > 4096) fail(lengthAt, "implausible DLGINIT data length");
+            std::string bytes;
+            while (static_cast<long long>(bytes.size()) < length) {
+                takeComma();
+                const Token& data = next();
+                if (data.kind == Token::String) {
+                    bytes += data.text;
+                } else if (data.kind == Token::Number) {
+                    if (data.number > 0xFFFF) fail(data, "DLGINIT data words are 16 bits: " + data.text);
+                    bytes.push_back(static_cast<char>(data.number & 0xFF));
+                    bytes.push_back(static_cast<char>((data.number >> 8) & 0xFF));
+                } else {
+                    fail(data, "DLGINIT data: expected a number or a string, found " + describe(data));
+                }
+            }
+            if (static_cast<long long>(bytes.size()) != length) {
+                fail(lengthAt, "the DLGINIT record says " + std::to_string(length) + " bytes, its data hold " +
+                                   std::to_string(bytes.size()));
+            }
+            const auto nul = bytes.find('\0');
+            if (nul == std::string::npos) fail(lengthAt, "the DLGINIT text has no terminating \\000");
+            init.entries.push_back(DialogInitDef::Entry{control, normalised, bytes.substr(0, nul), start.where});
+            takeComma();
+        }
+        m_script.dialogInits.push_back(std::move(init));
+    }
+
+    template <class T>
+    void checkUnique(const std::vector<T>& items, const char* what, bool (*sameKind)(const T&, const T&)) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (std::size_t k = 0; k < i; ++k) {
+                if (items[k].id == items[i].id && sameKind(items[k], items[i])) {
+                    throw CompileError(items[i].where, std::string(what) + " " + std::to_string(items[i].id) +
+                                                           " is defined twice (first at " + items[k].where.str() + ")");
+                }
+            }
+        }
+    }
+
+    const PictureDef* findPicture(int id, bool icon) const {
+        for (const PictureDef& p : m_script.pictures) {
+            if (p.id == id && p.icon == icon) return &p;
+        }
+        return nullptr;
+    }
+
+    void check() {
+        checkUnique<DialogDef>(m_script.dialogs, "dialog", [](const DialogDef&, const DialogDef&) { return true; });
+        checkUnique<StringDef>(m_script.strings, "string", [](const StringDef&, const StringDef&) { return true; });
+        checkUnique<PictureDef>(m_script.pictures, "picture",
+                                [](const PictureDef& a, const PictureDef& b) { return a.icon == b.icon; });
+        for (std::size_t i = 0; i < m_script.dialogInits.size(); ++i) {
+            for (std::size_t k = 0; k < i; ++k) {
+                if (m_script.dialogInits[k].dialogId == m_script.dialogInits[i].dialogId) {
+                    throw CompileError(m_script.dialogInits[i].where,
+                                       "DLGINIT " + std::to_string(m_script.dialogInits[i].dialogId) +
+                                           " is defined twice (first at " + m_script.dialogInits[k].where.str() + ")");
+                }
+            }
+        }
+        for (const DialogDef& d : m_script.dialogs) {
+            for (const ControlDef& c : d.controls) {
+                if (c.imageId < 0) continue;
+                const bool icon = c.className == "Static" && (c.style & 0x1Fu) == 0x03;
+                if (findPicture(c.imageId, icon) == nullptr) {
+                    throw CompileError(c.where, std::string(icon ? "icon " : "bitmap ") + std::to_string(c.imageId) +
+                                                    " is not defined in this script");
+                }
+            }
+        }
+        for (const DialogInitDef& init : m_script.dialogInits) {
+            auto dialog = std::find_if(m_script.dialogs.begin(), m_script.dialogs.end(),
+                                       [&](const DialogDef& d) { return d.id == init.dialogId; });
+            if (dialog == m_script.dialogs.end()) {
+                throw CompileError(init.where, "DLGINIT " + std::to_string(init.dialogId) + " belongs to no dialog");
+            }
+            for (const DialogInitDef::Entry& entry : init.entries) {
+                auto control = std::find_if(dialog->controls.begin(), dialog->controls.end(),
+                                            [&](const ControlDef& c) { return c.id == entry.controlId; });
+                const char* wanted = entry.message == kComboAddString ? "ComboBox" : "ListBox";
+                if (control == dialog->controls.end() || control->className != wanted) {
+                    throw CompileError(entry.where, "dialog " + std::to_string(init.dialogId) + " has no " +
+                                                        (entry.message == kComboAddString ? "combo box " : "list box ") +
+                                                        std::to_string(entry.controlId));
+                }
+            }
+        }
+    }
+
+    const std::vector<Token>& m_tokens;
+    std::size_t m_pos = 0;
+    fs::path m_baseDir;
+    int m_language = 0;
+    Script m_script;
+};
+
+}  // namespace
+
+Script parseScript(const std::vector<Token>& tokens, const fs::path& baseDir) {
+    return Parser(tokens, baseDir).parse();
+}
+
+}  // namespace cadrc
