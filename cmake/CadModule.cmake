@@ -9,7 +9,7 @@ function(add_cad_module name)
         set(M_OUTPUT_DIRECTORY ${STAGE_DIR})
     endif()
     add_library(${name} MODULE ${M_SOURCES})
-    target_link_libraries(${name} PRIVATE cadsdk_module framework_entry cadhost cadwin ${M_LIBRARIES})
+    target_link_libraries(${name} PRIVATE cadsdk_module framework_entry cadhost cadwin cadui cadhostui ${M_LIBRARIES})
     # Section order must be source order: LISP function codes are ordinals in the table.
     # No unique symbols: they would keep an unloaded module mapped.
     target_compile_options(${name} PRIVATE -fno-toplevel-reorder -fno-gnu-unique)

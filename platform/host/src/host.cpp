@@ -40,7 +40,17 @@ char* copyText(const std::string& text) {
     return copy;
 }
 
+std::vector<Host::StartHook>& startHooks() {
+    static auto* hooks = new std::vector<Host::StartHook>;
+    return *hooks;
+}
+
 }  // namespace
+
+void Host::addStartHook(StartHook hook) {
+    startHooks().push_back(hook);
+    if (get().m_running) hook(get());
+}
 
 Host& Host::get() {
     // Never destroyed: modules still mapped at exit reach the host from their static destructors.
@@ -62,6 +72,7 @@ void Host::start(const Options& options, std::unique_ptr<Input> input, std::ostr
     m_initGetKeywords.clear();
     m_quit = false;
     m_running = true;
+    for (const StartHook& hook : startHooks()) hook(*this);
     m_documents.newDocument();
 }
 

@@ -315,6 +315,11 @@ public:
     using DialogLineHandler = std::function<bool(const std::string& line)>;
     void setDialogLineHandler(DialogLineHandler handler) { m_dialogLines = std::move(handler); }
 
+    // Libraries that extend the host (the dialog layer) install themselves with a hook that runs at every
+    // start, and at once when the host is already running.
+    using StartHook = std::function<void(Host&)>;
+    static void addStartHook(StartHook hook);
+
     // Alerts and message boxes may be shown by a window layer; by default they go to the transcript.
     using AlertHandler = std::function<void(const std::string& text)>;
     void setAlertHandler(AlertHandler handler) { m_alert = std::move(handler); }

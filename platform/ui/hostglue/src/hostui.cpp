@@ -1,0 +1,119 @@
+#include "cadhostui/hostui.h"
+
+#include "cadhost/host.h"
+#include "cadui/actions.h"
+#include "cadui/dialog.h"
+#include "cadui/presenter.h"
+
+namespace cadhostui {
+
+namespace {
+
+bool isAnswerLine(std::string_view line) { return line.substr(0, 7) == "@answer" && (line.size() == 7 || line[7] == ' '); }
+
+// One '@' line on a dialog; what it cannot take stops the script with a message naming the line.
+void performLine(HWND dialog, const std::string& line) {
+    cadhost::Console& console = cadhost::host().console();
+    try {
+        console.print(cadui::perform(dialog, line));
+    } catch (const cadui::ActionError& error) {
+        console.fail("The dialog cannot take \"" + line + "\": " + error.what() + ".");
+    } catch (const std::exception& error) {
+        // A fault of the dialog's own code: the script cannot go on as written.
+        console.fail("The dialog failed on \"" + line + "\": " + error.what() + ".");
+    }
+}
+
+// Dialogs driven by the host's input lines, the transcript showing what they show.
+class ScriptPresenter : public cadui::Presenter {
+public:
+    void runModal(CDialog& dialog) override {
+        cadhost::Console& console = cadhost::host().console();
+        const cadui::WindowRef window(dialog.m_hWnd);
+        auto running = [&window] { return window.alive() && !window.get()->dialog->ended; };
+        while (running()) {
+            cadui::runIdle();
+            const cadhost::Reply reply = console.readLine(kDialogPrompt);
+            if (reply.isEnd()) return;
+            if (reply.isCancel()) {
+                cadui::sendMessage(window.get(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                continue;
+            }
+            const std::string line = cadhost::trim(reply.text);
+            if (line.empty()) continue;
+            if (line[0] != '@' || isAnswerLine(line)) {
+                const std::string why = line[0] != '@' ? "" : " (no message box is open)";
+                console.fail("The dialog \"" + window.get()->text + "\" is open and cannot take \"" + line + "\"" + why +
+                             ".");
+                return;
+            }
+            performLine(window.get(), line);
+        }
+    }
+
+    // "[message] TEXT", then the answer: the next line when it is an @answer line, else the default button.
+    int messageBox(const cadui::MessageBoxRequest& request) override {
+        cadhost::Console& console = cadhost::host().console();
+        console.print("[message] " + request.text + "\n");
+        int answer = cadui::messageBoxDefault(request.type);
+        if (!console.hasTyped()) {
+            const std::optional<std::string> next = console.peekLine();
+            if (next && isAnswerLine(cadhost::trim(*next))) {
+                const std::string line = cadhost::trim(console.readLine("").text);
+                const std::string name = cadhost::trim(line.substr(7));
+                const int chosen = cadui::buttonFromName(name);
+                const std::vector<int> buttons = cadui::messageBoxButtons(request.type);
+                if (std::find(buttons.begin(), buttons.end(), chosen) != buttons.end()) {
+                    answer = chosen;
+                } else {
+                    std::string offered;
+                    for (const int button : buttons) offered += std::string(offered.empty() ? "" : ", ") + cadui::buttonName(button);
+                    console.fail("The message box cannot take \"" + line + "\": its buttons are " + offered + ".");
+                }
+            }
+        }
+        console.print(std::string("[answer] ") + cadui::buttonName(answer) + "\n");
+        return answer;
+    }
+};
+
+CWnd& mainFrame() {
+    static CWnd* frame = [] {
+        auto* window = new CWnd;
+        window->Attach(cadui::createFrameWindow("cadhost"));
+        return window;
+    }();
+    return *frame;
+}
+
+bool dialogLine(const std::string& line) {
+    if (isAnswerLine(line)) {
+        cadhost::host().console().fail("No message box is open to take \"" + line + "\".");
+        return true;
+    }
+    HWND dialog = cadui::newestModelessDialog();
+    if (dialog == nullptr) return false;
+    cadui::runIdle();
+    performLine(dialog, line);
+    return true;
+}
+
+// Installed on every start of the host, in whichever process loads this library.
+struct AutoInstall {
+    AutoInstall() { cadhost::Host::addStartHook(install); }
+} autoInstall;
+
+}  // namespace
+
+void install(cadhost::Host& host) {
+    static ScriptPresenter presenter;
+    cadui::setPresenter(&presenter);
+    mainFrame();
+    host.setDialogLineHandler(dialogLine);
+}
+
+}  // namespace cadhostui
+
+HWND adsw_acadMainWnd() { return cadhostui::mainFrame().m_hWnd; }
+
+CWnd* acedGetAcadFrame() { return &cadhostui::mainFrame(); }
