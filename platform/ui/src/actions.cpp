@@ -233,7 +233,14 @@ std::string Actions::show(const std::vector<int>& ids) const {
     }
     std::string out;
     for (HWND c : shown) {
-        out += idName(c->id) + " \"" + escapeText(windowText(c)) + "\"";
+        // A list shows its selected item, as a drop-down list does.
+        std::string text = windowText(c);
+        if (c->kind == WindowKind::ListBox) {
+            text = c->selection >= 0 && c->selection < static_cast<int>(c->items.size())
+                       ? c->items[static_cast<std::size_t>(c->selection)].text
+                       : std::string();
+        }
+        out += idName(c->id) + " \"" + escapeText(text) + "\"";
         if (!c->enabled) out += " disabled";
         if (!c->visible) out += " hidden";
         if ((isCheckBox(c) || isRadioButton(c)) && c->check == BST_CHECKED) out += " checked";

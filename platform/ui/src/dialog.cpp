@@ -54,7 +54,9 @@ bool running(const cadui::WindowRef& dialog) {
 
 INT_PTR CDialog::DoModal() {
     if (m_hWnd != nullptr) return -1;
-    HWND window = createFromTemplate(m_nIDTemplate, m_pParentWnd);
+    // Without a parent the dialog belongs to the window that is active, and hands the activation back to it.
+    CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : CWnd::GetActiveWindow();
+    HWND window = createFromTemplate(m_nIDTemplate, owner);
     if (window == nullptr) return -1;
     const cadui::WindowRef dialog(window);
     window->dialog->modal = true;

@@ -100,7 +100,7 @@ LRESULT commandRange(CCmdTarget* t, const Message& m) {
     return 0;
 }
 template <auto F>
-LRESULT message(CCmdTarget* t, const Message& m) {
+LRESULT anyMessage(CCmdTarget* t, const Message& m) {
     return (target<F>(t)->*F)(m.wParam, m.lParam);
 }
 template <auto F>
@@ -191,5 +191,5 @@ protected:                                                           \
 #define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, 0, ::cadui::thunk::sysCommand<&ThisClass::OnSysCommand>},
 #define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, 0, ::cadui::thunk::queryDragIcon<&ThisClass::OnQueryDragIcon>},
 // Any message, user messages included: LRESULT handler(WPARAM, LPARAM).
-#define ON_MESSAGE(message, memberFxn) \
-    {static_cast<UINT>(message), 0, 0, 0, ::cadui::thunk::message<&ThisClass::memberFxn>},
+#define ON_MESSAGE(messageId, memberFxn) \
+    {static_cast<UINT>(messageId), 0, 0, 0, ::cadui::thunk::anyMessage<&ThisClass::memberFxn>},

@@ -1,0 +1,245 @@
+// Resources: what the resource compiler makes of a real script (templates, list entries, pictures, strings,
+// dialog units), and how it refuses a faulty one.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "UiTest.h"
+#include "cadui/dialog.h"
+
+namespace cadui::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const res::DialogTemplate& fieldsTemplate() {
+    const CadResource* found = cadFindResource(testProgram(), RT_DIALOG, IDD_FIELDS);
+    EXPECT_NE(found, nullptr);
+    return *static_cast<const res::DialogTemplate*>(found->data);
+}
+
+const res::Picture& picture(int type, int id) {
+    const CadResource* found = cadFindResource(testProgram(), type, id);
+    EXPECT_NE(found, nullptr) << id;
+    return *static_cast<const res::Picture*>(found->data);
+}
+
+// The palette index of a pixel, or its RGB for 24 bits.
+std::uint32_t pixel(const res::Picture& p, int x, int y) {
+    const unsigned char* row = p.bits + static_cast<std::ptrdiff_t>(y) * p.stride;
+    if (p.bitsPerPixel == 24) return (row[x * 3] << 16) | (row[x * 3 + 1] << 8) | row[x * 3 + 2];
+    const int bit = x * p.bitsPerPixel;
+    const int shift = 8 - p.bitsPerPixel - bit % 8;
+    return p.palette[(row[bit / 8] >> shift) & ((1 << p.bitsPerPixel) - 1)];
+}
+
+const res::ControlTemplate& controlOf(const res::DialogTemplate& t, int id) {
+    for (int i = 0; i < t.controlCount; ++i) {
+        if (t.controls[i].id == id) return t.controls[i];
+    }
+    ADD_FAILURE() << "no control " << id;
+    return t.controls[0];
+}
+
+TEST(Resources, TheTemplateHoldsWhatTheScriptSays) {
+    const res::DialogTemplate& t = fieldsTemplate();
+    EXPECT_STREQ(t.caption, "字段测试");
+    EXPECT_STREQ(t.fontFace, "宋体");
+    EXPECT_EQ(t.fontPointSize, 10);
+    EXPECT_EQ(t.fontCharset, 0x86);
+    EXPECT_EQ(t.language, 0x804);  // Chinese (PRC)
+    EXPECT_TRUE(t.extended);
+    EXPECT_EQ(t.style, DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+    EXPECT_EQ(t.cx, 220);
+    EXPECT_EQ(t.cy, 170);
+    ASSERT_EQ(t.controlCount, 22);
+    EXPECT_EQ(t.controls[0].id, IDOK);  // template order is kept
+    EXPECT_EQ(t.controls[21].id, IDCANCEL);
+
+    struct Expected {
+        int id;
+        const char* className;
+        DWORD style;
+    };
+    const Expected table[] = {
+        {IDOK, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {IDC_A, "Edit", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+        {IDC_PICTURE, "Static", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE},
+        {IDC_DIVISIONS, "ComboBox", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT},
+        {IDC_ROWS, "ListBox", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY |
+                                  LBS_NOINTEGRALHEIGHT},
+        {IDC_OPTION, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+        {IDC_TXT, "Button", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON},
+        {IDC_STATUS, "Static", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
+        {IDC_FILL, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON},
+        {IDC_HIDDEN, "Edit", WS_CHILD | WS_BORDER | WS_TABSTOP},  // NOT WS_VISIBLE
+    };
+    for (const Expected& e : table) {
+        const res::ControlTemplate& c = controlOf(t, e.id);
+        EXPECT_STREQ(c.className, e.className) << e.id;
+        EXPECT_EQ(c.style, e.style) << e.id;
+    }
+    const res::ControlTemplate& pictureStatic = controlOf(t, IDC_PICTURE);
+    EXPECT_STREQ(pictureStatic.text, "#202");
+    EXPECT_EQ(pictureStatic.imageId, IDB_FIELDS);
+    EXPECT_EQ(pictureStatic.x, 8);
+    EXPECT_EQ(pictureStatic.cy, 110);
+}
+
+TEST(Resources, PicturesAreRasterisedAtTheirDeclaredSizeAndDepth) {
+    const res::Picture& mono = picture(RT_BITMAP, IDB_FIELDS);
+    EXPECT_EQ(mono.width, 165);
+    EXPECT_EQ(mono.height, 179);
+    EXPECT_EQ(mono.bitsPerPixel, 1);
+    EXPECT_EQ(mono.stride, 21);
+    EXPECT_EQ(pixel(mono, 0, 0), 0x000000u);   // black ground
+    EXPECT_EQ(pixel(mono, 80, 40), 0xFFFFFFu);  // the box's top edge, white
+    EXPECT_EQ(pixel(mono, 80, 70), 0x000000u);  // inside the box
+
+    const res::Picture& colours = picture(RT_BITMAP, IDB_COLOURS);
+    EXPECT_EQ(colours.bitsPerPixel, 4);
+    EXPECT_LE(colours.paletteSize, 16);
+    EXPECT_EQ(pixel(colours, 5, 5), 0xFF0000u);
+    EXPECT_EQ(pixel(colours, 30, 5), 0x00FF00u);
+    EXPECT_EQ(pixel(colours, 5, 25), 0x0000FFu);
+    EXPECT_EQ(pixel(colours, 30, 25), 0xFFFFFFu);  // transparent parts of a colour picture are white
+
+    const res::Picture& icon = picture(RT_ICON, IDI_TOOL);
+    EXPECT_EQ(icon.bitsPerPixel, 24);  // the default depth
+    EXPECT_EQ(icon.width, 32);
+    EXPECT_EQ(icon.paletteSize, 0);
+}
+
+TEST_F(UiTest, ListEntriesAndPicturesReachTheControls) {
+    CFieldsDialog dialog;
+    presenter.onModal([](Actions& a) {
+        HWND combo = findControl(a.dialog(), IDC_DIVISIONS);
+        // Added in the order "24等分", "", "16等分" into a sorted combo.
+        ASSERT_EQ(combo->items.size(), 3u);
+        EXPECT_EQ(combo->items[0].text, "");
+        EXPECT_EQ(combo->items[1].text, "16等分");
+        EXPECT_EQ(combo->items[2].text, "24等分");
+        HWND pictureStatic = findControl(a.dialog(), IDC_PICTURE);
+        ASSERT_NE(pictureStatic->bitmap, nullptr);
+        EXPECT_EQ(pictureStatic->bitmap->picture->width, 165);
+        // Dialog units of 宋体 10 points: 7 × 13 pixels per 4 × 8 units.
+        EXPECT_EQ(pictureStatic->pixelRect.right - pictureStatic->pixelRect.left, 165);
+        EXPECT_EQ(pictureStatic->pixelRect.bottom - pictureStatic->pixelRect.top, 179);
+    });
+    dialog.DoModal();
+    CString question;
+    EXPECT_TRUE(question.LoadString(IDS_QUESTION));
+    EXPECT_EQ(question, "继续吗？");
+    EXPECT_FALSE(question.LoadString(9999));
+}
+
+TEST(Resources, DialogUnitsComeFromTheTemplateFont) {
+    struct Case {
+        const char* face;
+        int points;
+        int baseX, baseY;
+    };
+    const Case cases[] = {{"宋体", 10, 7, 13}, {"宋体", 9, 6, 12}, {"宋体", 12, 8, 16}, {"", 0, 8, 16}};
+    for (const Case& c : cases) {
+        const DialogUnits units = dialogUnits(c.face, c.points);
+        EXPECT_EQ(units.baseX, c.baseX) << c.points;
+        EXPECT_EQ(units.baseY, c.baseY) << c.points;
+    }
+    const DialogUnits songti10 = dialogUnits("宋体", 10);
+    const RECT pixels = songti10.toPixels(RECT{7, 3, 167, 219});  // a 160 × 216 group box
+    EXPECT_EQ(pixels.left, 12);
+    EXPECT_EQ(pixels.right - pixels.left, 280);
+    EXPECT_EQ(pixels.bottom - pixels.top, 351);
+}
+
+// The compiler, run on faulty scripts: each fault fails with its file and line.
+class ResourceCompiler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("cadrc-test-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir / "pictures");
+        write("ids.h", "#define IDD_ONE 100\n#define IDC_EDIT 201\n");
+        write("pictures/ok.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    void write(const std::string& name, const std::string& text) { std::ofstream(m_dir / name) << text; }
+
+    // Runs cadrc on the script; returns its status and what it said.
+    std::pair<int, std::string> compile(const std::string& script) {
+        write("bad.rc", script);
+        const std::string command = std::string(CADRC) + " --rsvg-convert " + RSVG_CONVERT + " --convert " +
+                                    IMAGEMAGICK_CONVERT + " --output " + (m_dir / "out.cpp").string() + " " +
+                                    (m_dir / "bad.rc").string() + " 2>&1";
+        std::string output;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        char buffer[512];
+        while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        const int status = pipe != nullptr ? ::pclose(pipe) : -1;
+        const std::string path = (m_dir / "bad.rc").string();
+        for (auto at = output.find(path); at != std::string::npos; at = output.find(path)) {
+            output.replace(at, path.size(), "bad.rc");
+        }
+        return {WEXITSTATUS(status), output};
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(ResourceCompiler, RefusesFaultsWithFileAndLine) {
+    const std::string dialog = "#include \"ids.h\"\nIDD_ONE DIALOGEX 0, 0, 100, 50\nBEGIN\n";
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dialog + "    EDITTEXT IDC_NOPE,1,2,3,4\nEND\n", "bad.rc:4: error: unknown identifier IDC_NOPE\n"},
+        {dialog + "    EDITTEXT IDC_EDIT,1,2,3\nEND\n", "bad.rc:5: error: expected ',' before the height, found 'END'\n"},
+        {dialog + "    LTEXT \"A=\" IDC_STATIC,1,2,3,4\nEND\n",
+         "bad.rc:4: error: expected ',' before the control id, found 'IDC_STATIC'\n"},
+        {dialog + "    SLIDER 1,2,3,4\nEND\n", "bad.rc:4: error: expected a control statement or END, found 'SLIDER'\n"},
+        {dialog + "    CONTROL \"#999\",200,\"Static\",SS_BITMAP,1,2,3,4\nEND\n",
+         "bad.rc:4: error: bitmap 999 is not defined in this script\n"},
+        {dialog + "    LTEXT \"A=,IDC_STATIC,1,2,3,4\nEND\n", "bad.rc:4: error: a string is not closed\n"},
+        {dialog + "    EDITTEXT IDC_EDIT,1,2,3,4,ES_AUTOHSCROLL | NOT\nEND\n",
+         "bad.rc:5: error: expected a number, found END\n"},
+        {dialog + "END\nIDD_ONE DIALOG 0,0,1,1\nBEGIN\nEND\n",
+         "bad.rc:5: error: dialog 100 is defined twice (first at bad.rc:2)\n"},
+        {dialog, "bad.rc:3: error: END missing at the end of dialog 100\n"},
+        {dialog + "    COMBOBOX 205,1,2,3,4\nEND\nIDD_ONE DLGINIT\nBEGIN\n  205, 0x403, 5, 0\n\"16等分\\000\"\n  0\nEND\n",
+         "bad.rc:8: error: the DLGINIT record says 5 bytes, its data hold 9\n"},
+        {dialog + "END\nIDD_ONE DLGINIT\nBEGIN\n  205, 0x403, 1, 0\n\"\\000\"\n  0\nEND\n",
+         "bad.rc:7: error: dialog 100 has no combo box 205\n"},
+        {"1 BITMAP \"pictures/hea.bmp\"\n", "bad.rc:1: error: pictures are SVG files: pictures/hea.bmp\n"},
+        {"1 VERSIONINFO\nBEGIN\nEND\n", "bad.rc:1: error: resource type VERSIONINFO is not supported\n"},
+        {"#include \"missing.h\"\n", "bad.rc:1: error: cannot find the included file missing.h\n"},
+        {"#if 1\n", "bad.rc:0: error: #if without #endif\n"},
+        {"STRINGTABLE\nBEGIN\n    100 \"a\"\n    100 \"b\"\nEND\n",
+         "bad.rc:4: error: string 100 is defined twice (first at bad.rc:3)\n"},
+        {"STRINGTABLE\nBEGIN\n    100 \"\xB2\xE2\"\nEND\n", "bad.rc:3: error: the file is not UTF-8 text\n"},
+    };
+    for (const Case& c : cases) {
+        const auto [status, output] = compile(c.script);
+        EXPECT_EQ(status, 1) << c.script;
+        EXPECT_EQ(output, c.message) << c.script;
+    }
+}
+
+TEST_F(ResourceCompiler, RefusesPicturesItCannotSize) {
+    write("pictures/nosize.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"/>)");
+    write("pictures/depth.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" data-bpp="3"/>)");
+    auto [status, output] = compile("\n1 BITMAP \"pictures/nosize.svg\"\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("bad.rc:2: error: "), std::string::npos) << output;
+    EXPECT_NE(output.find("the svg element needs a width in whole pixels"), std::string::npos) << output;
+    std::tie(status, output) = compile("1 BITMAP \"pictures/depth.svg\"\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("data-bpp must be 1, 4, 8 or 24, not \"3\""), std::string::npos) << output;
+    std::tie(status, output) = compile("1 BITMAP \"pictures/ok.svg\"\n2 ICON \"pictures/ok.svg\"\n");
+    EXPECT_EQ(status, 0) << output;
+}
+
+}  // namespace
+}  // namespace cadui::testing
