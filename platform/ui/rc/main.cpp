@@ -172,6 +172,8 @@ int compile(int argc, char** argv) {
         }
         std::ostringstream text;
         emit(text, parsed, rasters, script);
+        std::error_code ec;
+        if (output.has_parent_path()) fs::create_directories(output.parent_path(), ec);
         const fs::path temporary = output.string() + ".tmp";
         {
             std::ofstream out(temporary, std::ios::binary);
