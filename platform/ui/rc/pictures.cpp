@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace cadrc {
@@ -47,9 +46,28 @@ std::map<std::string, std::string> rootAttributes(const std::string& text, const
             break;
         }
         std::map<std::string, std::string> attributes;
-        static const std::regex attribute(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*("([^"]*)"|'([^']*)'))re");
-        for (auto it = std::sregex_iterator(tag.begin(), tag.end(), attribute); it != std::sregex_iterator(); ++it) {
-            attributes[(*it)[1]] = (*it)[3].matched ? (*it)[3].str() : (*it)[4].str();
+        // name = "value" or name = 'value', separated by blanks
+        std::size_t k = 3;
+        while (k < tag.size()) {
+            while (k < tag.size() && std::isspace(static_cast<unsigned char>(tag[k]))) ++k;
+            const std::size_t nameStart = k;
+            while (k < tag.size() && tag[k] != '=' && tag[k] != '/' && !std::isspace(static_cast<unsigned char>(tag[k]))) {
+                ++k;
+            }
+            const std::string name = tag.substr(nameStart, k - nameStart);
+            while (k < tag.size() && std::isspace(static_cast<unsigned char>(tag[k]))) ++k;
+            if (name.empty() || k >= tag.size() || tag[k] != '=') {
+                ++k;
+                continue;
+            }
+            ++k;
+            while (k < tag.size() && std::isspace(static_cast<unsigned char>(tag[k]))) ++k;
+            if (k >= tag.size() || (tag[k] != '"' && tag[k] != '\'')) break;
+            const char quote = tag[k++];
+            const std::size_t valueEnd = tag.find(quote, k);
+            if (valueEnd == std::string::npos) break;
+            attributes[name] = tag.substr(k, valueEnd - k);
+            k = valueEnd + 1;
         }
         return attributes;
     }
@@ -58,14 +76,16 @@ std::map<std::string, std::string> rootAttributes(const std::string& text, const
 
 int pixels(const std::map<std::string, std::string>& attributes, const char* name, const std::string& file,
            const Location& usedAt) {
+    // Whole pixels: digits, optionally followed by "px".
     auto found = attributes.find(name);
-    static const std::regex whole(R"(\s*([0-9]+)(px)?\s*)");
-    std::smatch match;
-    if (found == attributes.end() || !std::regex_match(found->second, match, whole) || std::stoi(match[1]) <= 0 ||
-        std::stoi(match[1]) > 4096) {
+    std::string value = found != attributes.end() ? found->second : std::string();
+    if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+    const bool digits = !value.empty() && value.size() <= 4 &&
+                        std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stoi(value) <= 0 || std::stoi(value) > 4096) {
         throw CompileError(usedAt, file + ": the svg element needs a " + name + " in whole pixels");
     }
-    return std::stoi(match[1]);
+    return std::stoi(value);
 }
 
 void run(const std::vector<std::string>& argv, const Location& usedAt) {
