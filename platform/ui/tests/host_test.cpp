@@ -2,6 +2,7 @@
 // dialogs in an in-process session, and a module's windows closed when it goes.
 #include <gtest/gtest.h>
 
+#include "cadui/module.h"
 #include "cadui/window.h"
 #include "support/HostSession.h"
 
@@ -55,6 +56,16 @@ TEST(DialogsInTheHost, LinesAtTheCommandPromptReachTheModelessDialog) {
     EXPECT_EQ(session.run({"UNLOAD UITEST1", "@click 232"}), 1);
     EXPECT_TRUE(openDialogs().empty());
     EXPECT_TRUE(contains(session.transcript(), "No dialog is shown to take \"@click 232\".")) << session.transcript();
+}
+
+TEST(DialogsInTheHost, AModuleIsAnExtensionLibraryWhileItIsLoaded) {
+    testing::HostSession session;
+    const std::size_t before = AfxDynLinkLibraryCount();
+    std::string error;
+    ASSERT_NE(host().modules().load(kFirst, error), nullptr) << error;
+    EXPECT_EQ(AfxDynLinkLibraryCount(), before + 1);
+    ASSERT_TRUE(host().modules().unload("UITEST1", error)) << error;
+    EXPECT_EQ(AfxDynLinkLibraryCount(), before);
 }
 
 TEST(DialogsInTheHost, ASessionEndingWithADialogOpenLeavesNoneBehind) {

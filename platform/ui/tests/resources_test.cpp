@@ -88,6 +88,50 @@ TEST(Resources, TheTemplateHoldsWhatTheScriptSays) {
     EXPECT_EQ(pictureStatic.cy, 110);
 }
 
+TEST(Resources, EveryControlStatementTakesItsClassAndDefaultStyle) {
+    const CadResource* found = cadFindResource(testProgram(), RT_DIALOG, IDD_STATEMENTS);
+    ASSERT_NE(found, nullptr);
+    const auto& t = *static_cast<const res::DialogTemplate*>(found->data);
+    EXPECT_FALSE(t.extended);
+    EXPECT_EQ(t.style, WS_POPUP | WS_CAPTION | DS_SETFONT);  // a caption and a font add their styles
+    EXPECT_EQ(t.language, 0x804);
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+    struct Expected {
+        int id;
+        const char* className;
+        const char* text;
+        DWORD style;
+        DWORD exStyle;
+        int imageId;
+    };
+    const Expected table[] = {
+        {301, "Static", "c", child | WS_GROUP | SS_CENTER, 0, -1},
+        {302, "Static", "r", child | WS_GROUP | SS_RIGHT, 0, -1},
+        {303, "Button", "cb", child | WS_TABSTOP | BS_CHECKBOX, 0, -1},
+        {304, "Button", "rb", child | WS_TABSTOP | WS_GROUP | BS_RADIOBUTTON, 0, -1},
+        {305, "Button", "arb", child | WS_TABSTOP | BS_AUTORADIOBUTTON, 0, -1},
+        {306, "Button", "g", child | BS_GROUPBOX, 0, -1},
+        {307, "Button", "p", child | BS_OWNERDRAW, 0, -1},
+        {308, "ListBox", "", child | WS_BORDER | LBS_NOTIFY | LBS_SORT, 0, -1},
+        {309, "ComboBox", "", child | WS_TABSTOP | CBS_SIMPLE, 0, -1},
+        {310, "Static", "#204", child | SS_ICON, 0, IDI_TOOL},
+        {311, "Static", "#202", child | SS_BITMAP, 0, IDB_FIELDS},
+        {312, "Button", "label", child | WS_TABSTOP | BS_AUTOCHECKBOX, WS_EX_CLIENTEDGE, -1},
+        {313, "msctls_progress32", "custom", child | WS_BORDER | WS_GROUP, 0, -1},
+    };
+    ASSERT_EQ(t.controlCount, static_cast<int>(std::size(table)));
+    for (int i = 0; i < t.controlCount; ++i) {
+        const res::ControlTemplate& c = t.controls[i];
+        const Expected& e = table[i];
+        EXPECT_EQ(c.id, e.id);
+        EXPECT_STREQ(c.className, e.className) << e.id;
+        EXPECT_STREQ(c.text, e.text) << e.id;
+        EXPECT_EQ(c.style, e.style) << e.id;
+        EXPECT_EQ(c.exStyle, e.exStyle) << e.id;
+        EXPECT_EQ(c.imageId, e.imageId) << e.id;
+    }
+}
+
 TEST(Resources, PicturesAreRasterisedAtTheirDeclaredSizeAndDepth) {
     const res::Picture& mono = picture(RT_BITMAP, IDB_FIELDS);
     EXPECT_EQ(mono.width, 165);

@@ -41,11 +41,13 @@ public:
             }
             const std::string line = cadhost::trim(reply.text);
             if (line.empty()) continue;
+            // A line the dialog cannot take stops a script (the input then ends, which cancels the dialog);
+            // at a terminal the person is told and types again.
             if (line[0] != '@' || isAnswerLine(line)) {
                 const std::string why = line[0] != '@' ? "" : " (no message box is open)";
                 console.fail("The dialog \"" + window.get()->text + "\" is open and cannot take \"" + line + "\"" + why +
                              ".");
-                return;
+                continue;
             }
             performLine(window.get(), line);
         }
@@ -56,18 +58,19 @@ public:
         cadhost::Console& console = cadhost::host().console();
         console.print("[message] " + request.text + "\n");
         int answer = cadui::messageBoxDefault(request.type);
+        const std::vector<int> buttons = cadui::messageBoxButtons(request.type);
+        std::string offered;
+        for (const int button : buttons) offered += std::string(offered.empty() ? "" : ", ") + cadui::buttonName(button);
+        if (console.interactive()) console.print("(@answer " + offered + "; another line takes the default)\n");
         if (!console.hasTyped()) {
             const std::optional<std::string> next = console.peekLine();
             if (next && isAnswerLine(cadhost::trim(*next))) {
                 const std::string line = cadhost::trim(console.readLine("").text);
                 const std::string name = cadhost::trim(line.substr(7));
                 const int chosen = cadui::buttonFromName(name);
-                const std::vector<int> buttons = cadui::messageBoxButtons(request.type);
                 if (std::find(buttons.begin(), buttons.end(), chosen) != buttons.end()) {
                     answer = chosen;
                 } else {
-                    std::string offered;
-                    for (const int button : buttons) offered += std::string(offered.empty() ? "" : ", ") + cadui::buttonName(button);
                     console.fail("The message box cannot take \"" + line + "\": its buttons are " + offered + ".");
                 }
             }

@@ -2,6 +2,7 @@
 #define IDD_FIELDS 100
 #define IDD_FIELDS_ONLY_HERE 101
 #define IDD_TOOL 110
+#define IDD_STATEMENTS 120
 
 #define IDB_FIELDS 202
 #define IDB_COLOURS 203
