@@ -13,3 +13,17 @@ function(add_script_test name)
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "CADHOST_TEST_MODULES=${TEST_MODULE_DIR}")
 endfunction()
+
+# add_script_tests(PREFIX prefix DIR dir CASES name:status... [ARGS ...])
+#
+# One add_script_test per case: DIR/name.scr against DIR/name.out, expecting the exit status given.
+function(add_script_tests)
+    cmake_parse_arguments(T "" "PREFIX;DIR" "CASES;ARGS" ${ARGN})
+    foreach(case ${T_CASES})
+        string(REPLACE ":" ";" parts ${case})
+        list(GET parts 0 script)
+        list(GET parts 1 status)
+        add_script_test(${T_PREFIX}${script} SCRIPT ${T_DIR}/${script}.scr EXPECT ${T_DIR}/${script}.out
+            STATUS ${status} ARGS ${T_ARGS})
+    endforeach()
+endfunction()

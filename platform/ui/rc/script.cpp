@@ -265,13 +265,7 @@ private:
         d.where = type.where;
         d.language = m_language;
         skipMemoryOptions();
-        d.x = coordinate();
-        expectComma("y");
-        d.y = coordinate();
-        expectComma("the width");
-        d.cx = coordinate();
-        expectComma("the height");
-        d.cy = coordinate();
+        rectangle(d.x, d.y, d.cx, d.cy);
         if (d.extended && takeComma()) number();  // help id
         bool styled = false, captioned = false, fonted = false;
         while (!isBegin(peek())) {
@@ -394,15 +388,16 @@ private:
         return c;
     }
 
-    void position(ControlDef& c) {
-        c.x = coordinate();
+    void rectangle(int& x, int& y, int& cx, int& cy) {
+        x = coordinate();
         expectComma("y");
-        c.y = coordinate();
+        y = coordinate();
         expectComma("the width");
-        c.cx = coordinate();
+        cx = coordinate();
         expectComma("the height");
-        c.cy = coordinate();
+        cy = coordinate();
     }
+    void position(ControlDef& c) { rectangle(c.x, c.y, c.cx, c.cy); }
 
     // Records of control id, message, length and data; ended by a lone 0. The data are 16-bit words (low byte
     // first) and strings; the text is what they hold up to its terminating NUL.

@@ -209,32 +209,32 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
     else cadui::setWindowText(edit, value.str());
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value) {
+namespace {
+
+// A number in an edit: shown in its format; read by the number rule, or refused with the framework's message.
+template <class Number, class Parse, class Format>
+void exchangeNumber(CDataExchange* pDX, int id, Number& value, Parse parse, Format format, const char* refusal) {
     HWND edit = pDX->PrepareEditCtrl(id);
     if (!pDX->m_bSaveAndValidate) {
-        cadui::setWindowText(edit, std::to_string(value));
+        cadui::setWindowText(edit, format(value));
         return;
     }
-    const std::optional<int> read = cadwin::parseInt(cadui::windowText(edit));
+    const std::optional<Number> read = parse(cadui::windowText(edit));
     if (!read) {
-        AfxMessageBox(cadui::kNotAnInteger, MB_ICONEXCLAMATION);
+        AfxMessageBox(refusal, MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = *read;
 }
 
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+    exchangeNumber(pDX, id, value, cadwin::parseInt, [](int v) { return std::to_string(v); }, cadui::kNotAnInteger);
+}
+
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
-    HWND edit = pDX->PrepareEditCtrl(id);
-    if (!pDX->m_bSaveAndValidate) {
-        cadui::setWindowText(edit, cadwin::formatG15(value));
-        return;
-    }
-    const std::optional<double> read = cadwin::parseReal(cadui::windowText(edit));
-    if (!read) {
-        AfxMessageBox(cadui::kNotANumber, MB_ICONEXCLAMATION);
-        pDX->Fail();
-    }
-    value = *read;
+    exchangeNumber(pDX, id, value, cadwin::parseReal, cadwin::formatG15, cadui::kNotANumber);
 }
 
 namespace {
