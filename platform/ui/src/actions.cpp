@@ -92,17 +92,23 @@ HWND Actions::window() const {
     return dialog;
 }
 
-HWND Actions::control(int id, const char* wanted) const {
+HWND Actions::control(int id, Wanted wanted) const {
     HWND found = findControl(window(), id);
     if (found == nullptr) throw ActionError("the dialog has no control " + idName(id));
     const std::string what = "control " + idName(id);
-    bool fits = true;
-    const std::string w = wanted;
-    if (w == "an edit") fits = found->kind == WindowKind::Edit;
-    else if (w == "a button") fits = found->kind == WindowKind::Button && buttonType(found) != BS_GROUPBOX;
-    else if (w == "a check box or radio button") fits = isCheckBox(found) || isRadioButton(found);
-    else if (w == "a list or combo box") fits = found->kind == WindowKind::ListBox || found->kind == WindowKind::ComboBox;
-    if (!fits) throw ActionError(what + " is " + kindName(found) + ", not " + w);
+    struct Kind {
+        const char* name;
+        bool (*fits)(HWND);
+    };
+    static const Kind kinds[] = {
+        {"an edit", [](HWND c) { return c->kind == WindowKind::Edit; }},
+        {"a button", [](HWND c) { return c->kind == WindowKind::Button && buttonType(c) != BS_GROUPBOX; }},
+        {"a check box or radio button", [](HWND c) { return isCheckBox(c) || isRadioButton(c); }},
+        {"a list or combo box",
+         [](HWND c) { return c->kind == WindowKind::ListBox || c->kind == WindowKind::ComboBox; }},
+    };
+    const Kind& kind = kinds[static_cast<int>(wanted)];
+    if (!kind.fits(found)) throw ActionError(what + " is " + kindName(found) + ", not " + kind.name);
     if (!found->visible) throw ActionError(what + " is hidden");
     if (!found->enabled) throw ActionError(what + " is disabled");
     if (found->kind == WindowKind::Edit && (found->style & ES_READONLY)) throw ActionError(what + " is read-only");
@@ -110,7 +116,7 @@ HWND Actions::control(int id, const char* wanted) const {
 }
 
 void Actions::type(int id, std::string_view text) {
-    const WindowRef edit(control(id, "an edit"));
+    const WindowRef edit(control(id, Wanted::Edit));
     for (std::size_t at = 0; at < text.size() && edit.alive();) {
         const std::size_t length = characterLength(text, at);
         setWindowText(edit.get(), edit.get()->text + std::string(text.substr(at, length)));
@@ -120,12 +126,12 @@ void Actions::type(int id, std::string_view text) {
 }
 
 void Actions::set(int id, std::string_view text) {
-    setWindowText(control(id, "an edit"), text);
+    setWindowText(control(id, Wanted::Edit), text);
     runIdle();
 }
 
 void Actions::back(int id, int count) {
-    const WindowRef edit(control(id, "an edit"));
+    const WindowRef edit(control(id, Wanted::Edit));
     for (int i = 0; i < count && edit.alive() && !edit.get()->text.empty(); ++i) {
         std::string text = edit.get()->text;
         text.erase(text.size() - lastCharacterLength(text));
@@ -135,7 +141,7 @@ void Actions::back(int id, int count) {
 }
 
 void Actions::click(int id) {
-    HWND button = control(id, "a button");
+    HWND button = control(id, Wanted::Button);
     if (isCheckBox(button) || isRadioButton(button)) {
         check(id);
         return;
@@ -145,7 +151,7 @@ void Actions::click(int id) {
 }
 
 void Actions::check(int id) {
-    HWND button = control(id, "a check box or radio button");
+    HWND button = control(id, Wanted::CheckOrRadio);
     switch (buttonType(button)) {
         case BS_AUTOCHECKBOX: button->check = button->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED; break;
         case BS_AUTO3STATE: button->check = (button->check + 1) % 3; break;
@@ -161,7 +167,7 @@ void Actions::check(int id) {
 }
 
 void Actions::select(int id, int index) {
-    HWND list = control(id, "a list or combo box");
+    HWND list = control(id, Wanted::List);
     const int count = static_cast<int>(list->items.size());
     if (index < -1 || index >= count) {
         throw ActionError("control " + idName(id) + " has " + std::to_string(count) + " items, no item " +

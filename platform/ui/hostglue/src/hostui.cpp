@@ -1,5 +1,7 @@
 #include "cadhostui/hostui.h"
 
+#include <algorithm>
+
 #include "cadhost/host.h"
 #include "cadui/actions.h"
 #include "cadui/dialog.h"
@@ -14,13 +16,14 @@ bool isAnswerLine(std::string_view line) { return line.substr(0, 7) == "@answer"
 // One '@' line on a dialog; what it cannot take stops the script with a message naming the line.
 void performLine(HWND dialog, const std::string& line) {
     cadhost::Console& console = cadhost::host().console();
+    const std::string name = "The dialog \"" + dialog->text + "\"";
     try {
         console.print(cadui::perform(dialog, line));
     } catch (const cadui::ActionError& error) {
-        console.fail("The dialog cannot take \"" + line + "\": " + error.what() + ".");
+        console.fail(name + " cannot take \"" + line + "\": " + error.what() + ".");
     } catch (const std::exception& error) {
         // A fault of the dialog's own code: the script cannot go on as written.
-        console.fail("The dialog failed on \"" + line + "\": " + error.what() + ".");
+        console.fail(name + " failed on \"" + line + "\": " + error.what() + ".");
     }
 }
 

@@ -46,8 +46,9 @@ public:
     bool alive() const { return m_dialog.alive(); }
 
 private:
+    enum class Wanted { Edit, Button, CheckOrRadio, List };
     HWND window() const;  // the dialog, or ActionError
-    HWND control(int id, const char* wanted) const;
+    HWND control(int id, Wanted wanted) const;  // a control a person could act on, or ActionError
     WindowRef m_dialog;
 };
 
