@@ -154,10 +154,13 @@ void CWnd::UpdateWindow() {
 }
 
 CWnd* CWnd::SetFocus() {
-    HWND dialog = cadui::dialogOf(m_hWnd);
-    if (!cadui::isWindow(dialog) || !dialog->dialog) return nullptr;
-    CWnd* previous = FromHandle(dialog->dialog->focus);
-    dialog->dialog->focus = m_hWnd == dialog ? nullptr : m_hWnd;
+    HWND top = cadui::dialogOf(m_hWnd);
+    if (!cadui::isWindow(top)) return nullptr;
+    // The keyboard focus goes with the activation: focusing another window's control activates that window.
+    if (top->visible && cadui::activeWindow() != top) cadui::activate(top);
+    if (!top->dialog) return nullptr;
+    CWnd* previous = FromHandle(top->dialog->focus);
+    top->dialog->focus = m_hWnd == top ? nullptr : m_hWnd;
     return previous;
 }
 

@@ -67,6 +67,9 @@ TEST_F(UiTest, TheNewestVisibleModelessDialogTakesTheLines) {
     EXPECT_EQ(fields.m_activations, (std::vector<UINT>{WA_ACTIVE}));
     perform(newestModelessDialog(), "@set 202 4");
     EXPECT_EQ(fields.m_a, 4);
+    tool->GetDlgItem(IDC_X)->SetFocus();  // focusing the other dialog's control activates it
+    EXPECT_EQ(activeWindow(), tool->m_hWnd);
+    EXPECT_EQ(fields.m_activations, (std::vector<UINT>{WA_ACTIVE, WA_INACTIVE}));
     fields.DestroyWindow();
     EXPECT_EQ(fields.m_hWnd, nullptr);
     EXPECT_EQ(newestModelessDialog(), tool->m_hWnd);
