@@ -13,9 +13,11 @@ const std::map<std::string, long long>& builtinSymbols() {
         std::map<std::string, long long> table;
 #define CADUI_STYLE(name, value) table[#name] = static_cast<long long>(value##LL);
 #define CADUI_NUMBER(name, value) table[#name] = static_cast<long long>(value);
+#define CADUI_ID(name, value) table[#name] = static_cast<long long>(value);
 #include "cadui/constants.inc"
 #undef CADUI_STYLE
 #undef CADUI_NUMBER
+#undef CADUI_ID
         return table;
     }();
     return symbols;

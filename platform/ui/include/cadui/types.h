@@ -9,9 +9,44 @@
 
 #define CADUI_STYLE(name, value) inline constexpr DWORD name = static_cast<DWORD>(value##u);
 #define CADUI_NUMBER(name, value) inline constexpr int name = value;
+#define CADUI_ID(name, value)
 #include "cadui/constants.inc"
 #undef CADUI_STYLE
 #undef CADUI_NUMBER
+#undef CADUI_ID
+
+// The standard control ids are macros, as ids headers written for resource editors expect: such a header
+// may define IDC_STATIC itself, before or after this one.
+#ifndef IDOK
+#define IDOK 1
+#endif
+#ifndef IDCANCEL
+#define IDCANCEL 2
+#endif
+#ifndef IDABORT
+#define IDABORT 3
+#endif
+#ifndef IDRETRY
+#define IDRETRY 4
+#endif
+#ifndef IDIGNORE
+#define IDIGNORE 5
+#endif
+#ifndef IDYES
+#define IDYES 6
+#endif
+#ifndef IDNO
+#define IDNO 7
+#endif
+#ifndef IDCLOSE
+#define IDCLOSE 8
+#endif
+#ifndef IDHELP
+#define IDHELP 9
+#endif
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
 
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;

@@ -4,8 +4,10 @@
 
 #include <vector>
 
-#include "cadui/acui.h"
+// The ids first, as a module may include them.
 #include "testdialogs_ids.h"
+
+#include "cadui/acui.h"
 
 // A parameter dialog: a text, two reals and an integer in exchange order name, A, N, B; a sorted combo,
 // a list, a check box and a radio pair. Its change handler counts the change notifications and reads the

@@ -30,3 +30,8 @@
 #define IDC_PICK 233
 
 #define IDS_QUESTION 300
+
+// As resource editors write it: the framework's headers may come before or after.
+#ifndef IDC_STATIC
+#define IDC_STATIC -1
+#endif
