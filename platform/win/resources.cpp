@@ -31,7 +31,8 @@ void cadRegisterResources(HINSTANCE module, const CadResource* table, std::size_
 void cadUnregisterResources(HINSTANCE module, const CadResource* table) {
     auto found = registry().find(module);
     if (found != registry().end()) {
-        std::erase_if(found->second, [table](const ModuleResources& r) { return table == nullptr || r.table == table; });
+        std::erase_if(found->second,
+                      [table](const ModuleResources& r) { return table == nullptr || r.table == table; });
         if (!found->second.empty()) return;
         registry().erase(found);
     }

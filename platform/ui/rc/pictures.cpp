@@ -42,7 +42,8 @@ std::map<std::string, std::string> rootAttributes(const std::string& text, const
         const std::size_t end = text.find('>', i);
         if (end == std::string::npos) break;
         const std::string tag = text.substr(i + 1, end - i - 1);
-        if (tag.compare(0, 3, "svg") != 0 || (tag.size() > 3 && !std::isspace(static_cast<unsigned char>(tag[3])))) {
+        if (tag.compare(0, 3, "svg") != 0 ||
+            (tag.size() > 3 && !std::isspace(static_cast<unsigned char>(tag[3])))) {
             break;
         }
         std::map<std::string, std::string> attributes;
@@ -51,7 +52,8 @@ std::map<std::string, std::string> rootAttributes(const std::string& text, const
         while (k < tag.size()) {
             while (k < tag.size() && std::isspace(static_cast<unsigned char>(tag[k]))) ++k;
             const std::size_t nameStart = k;
-            while (k < tag.size() && tag[k] != '=' && tag[k] != '/' && !std::isspace(static_cast<unsigned char>(tag[k]))) {
+            while (k < tag.size() && tag[k] != '=' && tag[k] != '/' &&
+                   !std::isspace(static_cast<unsigned char>(tag[k]))) {
                 ++k;
             }
             const std::string name = tag.substr(nameStart, k - nameStart);
@@ -137,7 +139,8 @@ Rgb readPpm(const fs::path& path, const Location& usedAt) {
     image.height = std::stoi(field());
     if (field() != "255") throw CompileError(usedAt, path.string() + ": expected 8 bits per channel");
     ++i;  // the single blank after the header
-    const std::size_t size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
+    const std::size_t size =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
     if (data.size() < i + size) throw CompileError(usedAt, path.string() + " is cut short");
     image.pixels.assign(data.begin() + static_cast<long>(i), data.begin() + static_cast<long>(i + size));
     return image;
@@ -167,8 +170,8 @@ Raster rasterise(const fs::path& svg, const Tools& tools, const Location& usedAt
     std::error_code ec;
     if (!fs::is_regular_file(svg, ec)) throw CompileError(usedAt, "cannot find the picture " + svg.string());
     fs::create_directories(tools.workDir, ec);
-    const std::string stem = std::to_string(std::hash<std::string>{}(fs::absolute(svg).string())) + "-" +
-                             svg.stem().string();
+    const std::string stem =
+        std::to_string(std::hash<std::string>{}(fs::absolute(svg).string())) + "-" + svg.stem().string();
     const fs::path png = tools.workDir / (stem + ".png");
     const fs::path ppm = tools.workDir / (stem + ".ppm");
 
@@ -176,8 +179,9 @@ Raster rasterise(const fs::path& svg, const Tools& tools, const Location& usedAt
     const bool fresh = fs::exists(ppm, ec) && fs::last_write_time(ppm, ec) > fs::last_write_time(svg, ec);
     if (!fresh) {
         const std::string background = format.bitsPerPixel == 1 ? "black" : "white";
-        run({tools.rsvgConvert, "--width", std::to_string(format.width), "--height", std::to_string(format.height),
-             "--background-color", background, "--format", "png", "--output", png.string(), svg.string()},
+        run({tools.rsvgConvert, "--width", std::to_string(format.width), "--height",
+             std::to_string(format.height), "--background-color", background, "--format", "png", "--output",
+             png.string(), svg.string()},
             usedAt);
         std::vector<std::string> convert{tools.convert, png.string(), "-alpha", "off"};
         if (format.bitsPerPixel == 4 || format.bitsPerPixel == 8) {

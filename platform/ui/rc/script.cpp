@@ -47,7 +47,20 @@ std::string canonicalClass(const std::string& name) {
     return name;
 }
 
-constexpr std::uint32_t kChildVisible = 0x40000000u | 0x10000000u;  // WS_CHILD | WS_VISIBLE
+// The style names as constants, for the defaults below.
+namespace style {
+#define CADUI_STYLE(name, value) [[maybe_unused]] constexpr std::uint32_t name = value##u;
+#define CADUI_NUMBER(name, value)
+#define CADUI_ID(name, value)
+#include "cadui/constants.inc"
+#undef CADUI_STYLE
+#undef CADUI_NUMBER
+#undef CADUI_ID
+}  // namespace style
+
+using namespace style;
+
+constexpr std::uint32_t kChildVisible = WS_CHILD | WS_VISIBLE;
 
 struct ControlKind {
     const char* keyword;
@@ -56,38 +69,46 @@ struct ControlKind {
     enum Text { WithText, NoText, ImageName } text;
 };
 
-// The statements of a dialog's body and what each one means.
+// The statements of a dialog's body, with the style each one starts from.
 const ControlKind kControlKinds[] = {
-    {"LTEXT", "Static", 0x0000 | 0x00020000, ControlKind::WithText},           // SS_LEFT | WS_GROUP
-    {"CTEXT", "Static", 0x0001 | 0x00020000, ControlKind::WithText},           // SS_CENTER | WS_GROUP
-    {"RTEXT", "Static", 0x0002 | 0x00020000, ControlKind::WithText},           // SS_RIGHT | WS_GROUP
-    {"EDITTEXT", "Edit", 0x0000 | 0x00800000 | 0x00010000, ControlKind::NoText},  // ES_LEFT | WS_BORDER | WS_TABSTOP
-    {"PUSHBUTTON", "Button", 0x0000 | 0x00010000, ControlKind::WithText},
-    {"DEFPUSHBUTTON", "Button", 0x0001 | 0x00010000, ControlKind::WithText},
-    {"CHECKBOX", "Button", 0x0002 | 0x00010000, ControlKind::WithText},
-    {"AUTOCHECKBOX", "Button", 0x0003 | 0x00010000, ControlKind::WithText},
-    {"RADIOBUTTON", "Button", 0x0004 | 0x00010000, ControlKind::WithText},
-    {"AUTORADIOBUTTON", "Button", 0x0009 | 0x00010000, ControlKind::WithText},
-    {"GROUPBOX", "Button", 0x0007, ControlKind::WithText},
-    {"COMBOBOX", "ComboBox", 0x0001 | 0x00010000, ControlKind::NoText},      // CBS_SIMPLE | WS_TABSTOP
-    {"LISTBOX", "ListBox", 0x0001 | 0x00800000, ControlKind::NoText},        // LBS_NOTIFY | WS_BORDER
-    {"ICON", "Static", 0x0003, ControlKind::ImageName},                      // SS_ICON
+    {"LTEXT", "Static", SS_LEFT | WS_GROUP, ControlKind::WithText},
+    {"CTEXT", "Static", SS_CENTER | WS_GROUP, ControlKind::WithText},
+    {"RTEXT", "Static", SS_RIGHT | WS_GROUP, ControlKind::WithText},
+    {"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, ControlKind::NoText},
+    {"PUSHBUTTON", "Button", BS_PUSHBUTTON | WS_TABSTOP, ControlKind::WithText},
+    {"DEFPUSHBUTTON", "Button", BS_DEFPUSHBUTTON | WS_TABSTOP, ControlKind::WithText},
+    {"CHECKBOX", "Button", BS_CHECKBOX | WS_TABSTOP, ControlKind::WithText},
+    {"AUTOCHECKBOX", "Button", BS_AUTOCHECKBOX | WS_TABSTOP, ControlKind::WithText},
+    {"RADIOBUTTON", "Button", BS_RADIOBUTTON | WS_TABSTOP, ControlKind::WithText},
+    {"AUTORADIOBUTTON", "Button", BS_AUTORADIOBUTTON | WS_TABSTOP, ControlKind::WithText},
+    {"GROUPBOX", "Button", BS_GROUPBOX, ControlKind::WithText},
+    {"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP, ControlKind::NoText},
+    {"LISTBOX", "ListBox", LBS_NOTIFY | WS_BORDER, ControlKind::NoText},
+    {"ICON", "Static", SS_ICON, ControlKind::ImageName},
 };
+
+// A picture static: a bitmap or an icon named by its text.
+bool isPictureStatic(const ControlDef& c, std::uint32_t type) {
+    return c.className == "Static" && (c.style & SS_TYPEMASK) == type;
+}
 
 // Resource types that editors leave in scripts and that mean nothing to the program.
 bool isIgnoredType(const Token& token) {
-    return token.isKeyword("AFX_DIALOG_LAYOUT") || token.isKeyword("DESIGNINFO") || token.isKeyword("TEXTINCLUDE");
+    return token.isKeyword("AFX_DIALOG_LAYOUT") || token.isKeyword("DESIGNINFO") ||
+           token.isKeyword("TEXTINCLUDE");
 }
 
 bool isMemoryOption(const Token& token) {
-    static const char* const options[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE", "IMPURE",
+    static const char* const options[] = {"DISCARDABLE", "MOVEABLE",   "FIXED",  "PURE",     "IMPURE",
                                           "PRELOAD",     "LOADONCALL", "SHARED", "NONSHARED"};
-    return std::any_of(std::begin(options), std::end(options), [&](const char* o) { return token.isKeyword(o); });
+    return std::any_of(std::begin(options), std::end(options),
+                       [&](const char* o) { return token.isKeyword(o); });
 }
 
 class Parser {
 public:
-    Parser(const std::vector<Token>& tokens, fs::path baseDir) : m_tokens(tokens), m_baseDir(std::move(baseDir)) {}
+    Parser(const std::vector<Token>& tokens, fs::path baseDir)
+        : m_tokens(tokens), m_baseDir(std::move(baseDir)) {}
 
     Script parse() {
         while (peek().kind != Token::End) statement();
@@ -110,9 +131,12 @@ private:
     }
     static std::string describe(const Token& token) {
         switch (token.kind) {
-            case Token::End: return "the end of the file";
-            case Token::String: return "\"" + token.text + "\"";
-            default: return "'" + token.text + "'";
+            case Token::End:
+                return "the end of the file";
+            case Token::String:
+                return "\"" + token.text + "\"";
+            default:
+                return "'" + token.text + "'";
         }
     }
 
@@ -134,7 +158,8 @@ private:
     }
     std::string text(const char* what) {
         const Token& t = next();
-        if (t.kind != Token::String) fail(t, std::string("expected ") + what + " (a string), found " + describe(t));
+        if (t.kind != Token::String)
+            fail(t, std::string("expected ") + what + " (a string), found " + describe(t));
         return t.text;
     }
     long long number() {
@@ -144,14 +169,15 @@ private:
     int coordinate() {
         const Token& at = peek();
         const long long value = number();
-        if (value < -32768 || value > 32767) fail(at, "the coordinate " + std::to_string(value) + " is out of range");
+        if (value < -32768 || value > 32767)
+            fail(at, "the coordinate " + std::to_string(value) + " is out of range");
         return static_cast<int>(value);
     }
     int identifierNumber(const char* what) {
         const Token& at = peek();
         const long long value = number();
-        if (value < -32768 || value > 65535) fail(at, std::string("the ") + what + " " + std::to_string(value) +
-                                                          " is out of range");
+        if (value < -32768 || value > 65535)
+            fail(at, std::string("the ") + what + " " + std::to_string(value) + " is out of range");
         return static_cast<int>(value);
     }
     // A style list: items joined with |, each optionally NOT; starting from the statement's default.
@@ -161,8 +187,10 @@ private:
             if (negated) next();
             Expression expression(m_tokens, m_pos, resolveSymbol, nullptr);
             const auto item = static_cast<std::uint32_t>(expression.parseStyleItem());
-            if (negated) value &= ~item;
-            else value |= item;
+            if (negated)
+                value &= ~item;
+            else
+                value |= item;
             if (!peek().isPunct("|")) return value;
             next();
         }
@@ -179,8 +207,10 @@ private:
         do {
             const Token& t = next();
             if (t.kind == Token::End) fail(t, "END missing");
-            if (isBegin(t)) ++depth;
-            else if (isEnd(t)) --depth;
+            if (isBegin(t))
+                ++depth;
+            else if (isEnd(t))
+                --depth;
         } while (depth > 0);
     }
 
@@ -243,9 +273,12 @@ private:
         skipMemoryOptions();
         while (!isBegin(peek())) {
             const Token& option = next();
-            if (option.isKeyword("LANGUAGE")) language();
-            else if (option.isKeyword("CHARACTERISTICS") || option.isKeyword("VERSION")) number();
-            else fail(option, "expected BEGIN after STRINGTABLE, found " + describe(option));
+            if (option.isKeyword("LANGUAGE"))
+                language();
+            else if (option.isKeyword("CHARACTERISTICS") || option.isKeyword("VERSION"))
+                number();
+            else
+                fail(option, "expected BEGIN after STRINGTABLE, found " + describe(option));
         }
         next();
         while (!isEnd(peek())) {
@@ -302,12 +335,13 @@ private:
                 fail(option, "expected BEGIN or a dialog option, found " + describe(option));
             }
         }
-        if (!styled) d.style = 0x80000000u | 0x00800000u | 0x00080000u;  // WS_POPUP | WS_BORDER | WS_SYSMENU
-        if (captioned) d.style |= 0x00C00000u;                            // WS_CAPTION
-        if (fonted) d.style |= 0x0040u;                                   // DS_SETFONT
+        if (!styled) d.style = WS_POPUP | WS_BORDER | WS_SYSMENU;
+        if (captioned) d.style |= WS_CAPTION;
+        if (fonted) d.style |= DS_SETFONT;
         next();
         while (!isEnd(peek())) {
-            if (peek().kind == Token::End) fail(peek(), "END missing at the end of dialog " + std::to_string(id));
+            if (peek().kind == Token::End)
+                fail(peek(), "END missing at the end of dialog " + std::to_string(id));
             d.controls.push_back(control());
         }
         next();
@@ -319,7 +353,8 @@ private:
         if (peek().kind == Token::String) {
             c.text = next().text;
             if (c.text.size() > 1 && c.text[0] == '#' &&
-                std::all_of(c.text.begin() + 1, c.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+                std::all_of(c.text.begin() + 1, c.text.end(),
+                            [](char ch) { return ch >= '0' && ch <= '9'; })) {
                 c.imageId = std::stoi(c.text.substr(1));
             }
         } else {
@@ -347,9 +382,7 @@ private:
                 if (takeComma()) number();  // help id
             }
             // A numeric text names a picture only for picture statics; anywhere else it was meant as text.
-            const std::uint32_t type = c.style & 0x1Fu;
-            const bool picture = c.className == "Static" && (type == 0x0E || type == 0x03);
-            if (!picture) c.imageId = -1;
+            if (!isPictureStatic(c, SS_BITMAP) && !isPictureStatic(c, SS_ICON)) c.imageId = -1;
             return c;
         }
         const ControlKind* kind = nullptr;
@@ -422,14 +455,18 @@ private:
             const Token& messageAt = peek();
             const long long message = number();
             unsigned normalised = 0;
-            if (message == 0x0403 || message == 0x0143 || message == 0x1234) normalised = kComboAddString;
-            else if (message == 0x0401 || message == 0x0180) normalised = kListAddString;
-            else fail(messageAt, "DLGINIT message " + messageAt.text + " is not a combo or list box entry");
+            if (message == 0x0403 || message == 0x0143 || message == 0x1234)
+                normalised = kComboAddString;
+            else if (message == 0x0401 || message == 0x0180)
+                normalised = kListAddString;
+            else
+                fail(messageAt, "DLGINIT message " + messageAt.text + " is not a combo or list box entry");
             expectComma("the data length");
             const Token& lengthAt = peek();
             const long long length = number();
             expectComma("the length's high word");
-            if (number() != 0 || length < 1 || length > 4096) fail(lengthAt, "implausible DLGINIT data length");
+            if (number() != 0 || length < 1 || length > 4096)
+                fail(lengthAt, "implausible DLGINIT data length");
             std::string bytes;
             while (static_cast<long long>(bytes.size()) < length) {
                 takeComma();
@@ -445,12 +482,13 @@ private:
                 }
             }
             if (static_cast<long long>(bytes.size()) != length) {
-                fail(lengthAt, "the DLGINIT record says " + std::to_string(length) + " bytes, its data hold " +
-                                   std::to_string(bytes.size()));
+                fail(lengthAt, "the DLGINIT record says " + std::to_string(length) +
+                                   " bytes, its data hold " + std::to_string(bytes.size()));
             }
             const auto nul = bytes.find('\0');
             if (nul == std::string::npos) fail(lengthAt, "the DLGINIT text has no terminating \\000");
-            init.entries.push_back(DialogInitDef::Entry{control, normalised, bytes.substr(0, nul), start.where});
+            init.entries.push_back(
+                DialogInitDef::Entry{control, normalised, bytes.substr(0, nul), start.where});
             takeComma();
         }
         m_script.dialogInits.push_back(std::move(init));
@@ -462,7 +500,8 @@ private:
             for (std::size_t k = 0; k < i; ++k) {
                 if (items[k].id == items[i].id && sameKind(items[k], items[i])) {
                     throw CompileError(items[i].where, std::string(what) + " " + std::to_string(items[i].id) +
-                                                           " is defined twice (first at " + items[k].where.str() + ")");
+                                                           " is defined twice (first at " +
+                                                           items[k].where.str() + ")");
                 }
             }
         }
@@ -476,8 +515,10 @@ private:
     }
 
     void check() {
-        checkUnique<DialogDef>(m_script.dialogs, "dialog", [](const DialogDef&, const DialogDef&) { return true; });
-        checkUnique<StringDef>(m_script.strings, "string", [](const StringDef&, const StringDef&) { return true; });
+        checkUnique<DialogDef>(m_script.dialogs, "dialog",
+                               [](const DialogDef&, const DialogDef&) { return true; });
+        checkUnique<StringDef>(m_script.strings, "string",
+                               [](const StringDef&, const StringDef&) { return true; });
         checkUnique<PictureDef>(m_script.pictures, "picture",
                                 [](const PictureDef& a, const PictureDef& b) { return a.icon == b.icon; });
         for (std::size_t i = 0; i < m_script.dialogInits.size(); ++i) {
@@ -485,16 +526,18 @@ private:
                 if (m_script.dialogInits[k].dialogId == m_script.dialogInits[i].dialogId) {
                     throw CompileError(m_script.dialogInits[i].where,
                                        "DLGINIT " + std::to_string(m_script.dialogInits[i].dialogId) +
-                                           " is defined twice (first at " + m_script.dialogInits[k].where.str() + ")");
+                                           " is defined twice (first at " +
+                                           m_script.dialogInits[k].where.str() + ")");
                 }
             }
         }
         for (const DialogDef& d : m_script.dialogs) {
             for (const ControlDef& c : d.controls) {
                 if (c.imageId < 0) continue;
-                const bool icon = c.className == "Static" && (c.style & 0x1Fu) == 0x03;
+                const bool icon = isPictureStatic(c, SS_ICON);
                 if (findPicture(c.imageId, icon) == nullptr) {
-                    throw CompileError(c.where, std::string(icon ? "icon " : "bitmap ") + std::to_string(c.imageId) +
+                    throw CompileError(c.where, std::string(icon ? "icon " : "bitmap ") +
+                                                    std::to_string(c.imageId) +
                                                     " is not defined in this script");
                 }
             }
@@ -503,16 +546,18 @@ private:
             auto dialog = std::find_if(m_script.dialogs.begin(), m_script.dialogs.end(),
                                        [&](const DialogDef& d) { return d.id == init.dialogId; });
             if (dialog == m_script.dialogs.end()) {
-                throw CompileError(init.where, "DLGINIT " + std::to_string(init.dialogId) + " belongs to no dialog");
+                throw CompileError(init.where,
+                                   "DLGINIT " + std::to_string(init.dialogId) + " belongs to no dialog");
             }
             for (const DialogInitDef::Entry& entry : init.entries) {
                 auto control = std::find_if(dialog->controls.begin(), dialog->controls.end(),
                                             [&](const ControlDef& c) { return c.id == entry.controlId; });
                 const char* wanted = entry.message == kComboAddString ? "ComboBox" : "ListBox";
                 if (control == dialog->controls.end() || control->className != wanted) {
-                    throw CompileError(entry.where, "dialog " + std::to_string(init.dialogId) + " has no " +
-                                                        (entry.message == kComboAddString ? "combo box " : "list box ") +
-                                                        std::to_string(entry.controlId));
+                    throw CompileError(entry.where,
+                                       "dialog " + std::to_string(init.dialogId) + " has no " +
+                                           (entry.message == kComboAddString ? "combo box " : "list box ") +
+                                           std::to_string(entry.controlId));
                 }
             }
         }

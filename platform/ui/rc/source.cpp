@@ -30,10 +30,14 @@ int firstNonUtf8Line(const std::string& text) {
         if (c == '\n') ++line;
         std::size_t length = 1;
         if (c >= 0x80) {
-            if ((c & 0xE0) == 0xC0 && c >= 0xC2) length = 2;
-            else if ((c & 0xF0) == 0xE0) length = 3;
-            else if ((c & 0xF8) == 0xF0 && c <= 0xF4) length = 4;
-            else return line;
+            if ((c & 0xE0) == 0xC0 && c >= 0xC2)
+                length = 2;
+            else if ((c & 0xF0) == 0xE0)
+                length = 3;
+            else if ((c & 0xF8) == 0xF0 && c <= 0xF4)
+                length = 4;
+            else
+                return line;
             if (i + length > text.size()) return line;
             for (std::size_t k = 1; k < length; ++k) {
                 if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return line;
@@ -55,9 +59,9 @@ bool isSystemInclude(const std::string& name) {
     std::string base = name;
     const auto slash = base.find_last_of("/\\");
     if (slash != std::string::npos) base = base.substr(slash + 1);
-    static const char* const known[] = {"AFXRES.H",  "AFXRES.RC",   "WINRES.H",    "WINDOWS.H", "WINRESRC.H",
-                                        "WINUSER.H", "COMMCTRL.H",  "AFXPRINT.RC", "AFXOLECL.RC", "AFXOLESV.RC",
-                                        "AFXDB.RC",  "WINVER.H",    "NTDEF.H"};
+    static const char* const known[] = {
+        "AFXRES.H",    "AFXRES.RC",   "WINRES.H",    "WINDOWS.H", "WINRESRC.H", "WINUSER.H", "COMMCTRL.H",
+        "AFXPRINT.RC", "AFXOLECL.RC", "AFXOLESV.RC", "AFXDB.RC",  "WINVER.H",   "NTDEF.H"};
     const std::string wanted = upper(base);
     return std::any_of(std::begin(known), std::end(known), [&](const char* k) { return wanted == k; });
 }
@@ -106,19 +110,40 @@ std::vector<Token> tokenize(const std::string& text, const Location& where) {
                 if (i >= text.size()) fail("a string is not closed");
                 d = text[i++];
                 switch (d) {
-                    case 'n': value.push_back('\n'); break;
-                    case 't': value.push_back('\t'); break;
-                    case 'r': value.push_back('\r'); break;
-                    case 'a': value.push_back('\a'); break;
-                    case 'b': value.push_back('\b'); break;
-                    case 'f': value.push_back('\f'); break;
-                    case 'v': value.push_back('\v'); break;
-                    case '\\': value.push_back('\\'); break;
-                    case '"': value.push_back('"'); break;
-                    case '\'': value.push_back('\''); break;
+                    case 'n':
+                        value.push_back('\n');
+                        break;
+                    case 't':
+                        value.push_back('\t');
+                        break;
+                    case 'r':
+                        value.push_back('\r');
+                        break;
+                    case 'a':
+                        value.push_back('\a');
+                        break;
+                    case 'b':
+                        value.push_back('\b');
+                        break;
+                    case 'f':
+                        value.push_back('\f');
+                        break;
+                    case 'v':
+                        value.push_back('\v');
+                        break;
+                    case '\\':
+                        value.push_back('\\');
+                        break;
+                    case '"':
+                        value.push_back('"');
+                        break;
+                    case '\'':
+                        value.push_back('\'');
+                        break;
                     case 'x': {
                         int code = 0, digits = 0;
-                        while (i < text.size() && digits < 2 && std::isxdigit(static_cast<unsigned char>(text[i]))) {
+                        while (i < text.size() && digits < 2 &&
+                               std::isxdigit(static_cast<unsigned char>(text[i]))) {
                             code = code * 16 + std::stoi(std::string(1, text[i]), nullptr, 16);
                             ++i, ++digits;
                         }
@@ -143,7 +168,8 @@ std::vector<Token> tokenize(const std::string& text, const Location& where) {
             token.text = std::move(value);
         } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             const std::size_t start = i;
-            while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
+            while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+                ++i;
             token.kind = Token::Identifier;
             token.text = text.substr(start, i - start);
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
@@ -155,16 +181,19 @@ std::vector<Token> tokenize(const std::string& text, const Location& where) {
                 while (i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
                     const char h = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i++])));
                     value = value * 16 + (h <= '9' ? h - '0' : h - 'a' + 10);
-                    if (value > 0xFFFFFFFFLL) fail("the number " + text.substr(start, i - start) + " is too large");
+                    if (value > 0xFFFFFFFFLL)
+                        fail("the number " + text.substr(start, i - start) + " is too large");
                 }
                 if (i == digitsStart) fail("0x needs hexadecimal digits");
             } else {
                 while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
                     value = value * 10 + (text[i++] - '0');
-                    if (value > 0xFFFFFFFFLL) fail("the number " + text.substr(start, i - start) + " is too large");
+                    if (value > 0xFFFFFFFFLL)
+                        fail("the number " + text.substr(start, i - start) + " is too large");
                 }
             }
-            while (i < text.size() && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u')) ++i;
+            while (i < text.size() && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u'))
+                ++i;
             if (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) {
                 fail("malformed number " + text.substr(start, i - start + 1));
             }
@@ -210,8 +239,8 @@ long long Expression::parseStyleItem() { return binary(3); }
 
 long long Expression::binary(int level) {
     static const std::vector<std::vector<std::string>> levels = {
-        {"||"}, {"&&"}, {"|"}, {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="}, {"<<", ">>"}, {"+", "-"},
-        {"*", "/", "%"}};
+        {"||"},       {"&&"},     {"|"},          {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="},
+        {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
     if (level == static_cast<int>(levels.size())) return unary();
     long long left = binary(level + 1);
     while (true) {
@@ -222,22 +251,38 @@ long long Expression::binary(int level) {
         const Token& taken = next();
         const long long right = binary(level + 1);
         const std::string& o = taken.text;
-        if (o == "||") left = (left || right);
-        else if (o == "&&") left = (left && right);
-        else if (o == "|") left |= right;
-        else if (o == "^") left ^= right;
-        else if (o == "&") left &= right;
-        else if (o == "==") left = (left == right);
-        else if (o == "!=") left = (left != right);
-        else if (o == "<") left = (left < right);
-        else if (o == ">") left = (left > right);
-        else if (o == "<=") left = (left <= right);
-        else if (o == ">=") left = (left >= right);
-        else if (o == "<<") left <<= right;
-        else if (o == ">>") left >>= right;
-        else if (o == "+") left += right;
-        else if (o == "-") left -= right;
-        else if (o == "*") left *= right;
+        if (o == "||")
+            left = (left || right);
+        else if (o == "&&")
+            left = (left && right);
+        else if (o == "|")
+            left |= right;
+        else if (o == "^")
+            left ^= right;
+        else if (o == "&")
+            left &= right;
+        else if (o == "==")
+            left = (left == right);
+        else if (o == "!=")
+            left = (left != right);
+        else if (o == "<")
+            left = (left < right);
+        else if (o == ">")
+            left = (left > right);
+        else if (o == "<=")
+            left = (left <= right);
+        else if (o == ">=")
+            left = (left >= right);
+        else if (o == "<<")
+            left <<= right;
+        else if (o == ">>")
+            left >>= right;
+        else if (o == "+")
+            left += right;
+        else if (o == "-")
+            left -= right;
+        else if (o == "*")
+            left *= right;
         else {
             if (right == 0) throw CompileError(taken.where, "division by zero");
             left = (o == "/") ? left / right : left % right;
@@ -248,8 +293,10 @@ long long Expression::binary(int level) {
 long long Expression::unary() {
     const Token& token = next();
     switch (token.kind) {
-        case Token::Number: return token.number;
-        case Token::Identifier: return m_resolver(token, m_context);
+        case Token::Number:
+            return token.number;
+        case Token::Identifier:
+            return m_resolver(token, m_context);
         case Token::Punct:
             if (token.text == "-") return -unary();
             if (token.text == "+") return unary();
@@ -262,8 +309,10 @@ long long Expression::unary() {
                 return value;
             }
             break;
-        case Token::String: throw CompileError(token.where, "expected a number, found the string \"" + token.text + "\"");
-        case Token::End: break;
+        case Token::String:
+            throw CompileError(token.where, "expected a number, found the string \"" + token.text + "\"");
+        case Token::End:
+            break;
     }
     if (token.kind == Token::End) {
         const Location where = m_pos > 0 && m_pos <= m_tokens.size() ? m_tokens[m_pos - 1].where : Location{};
@@ -275,7 +324,8 @@ long long Expression::unary() {
 // ---------------------------------------------------------------------------------------------------------
 // Preprocessor
 
-Source::Source(const fs::path& script, std::vector<fs::path> includeDirs) : m_includeDirs(std::move(includeDirs)) {
+Source::Source(const fs::path& script, std::vector<fs::path> includeDirs)
+    : m_includeDirs(std::move(includeDirs)) {
     readFile(script, Location{script.string(), 0});
     Token end;
     end.kind = Token::End;
@@ -293,8 +343,10 @@ std::vector<Source::Line> Source::logicalLines(const std::string& text, const st
         const char c = text[i];
         if (inString) {
             clean.push_back(c);
-            if (c == '\\' && i + 1 < text.size() && text[i + 1] != '\n') clean.push_back(text[++i]);
-            else if (c == '"' || c == '\n') inString = false;
+            if (c == '\\' && i + 1 < text.size() && text[i + 1] != '\n')
+                clean.push_back(text[++i]);
+            else if (c == '"' || c == '\n')
+                inString = false;
             continue;
         }
         if (c == '"') {
@@ -306,7 +358,8 @@ std::vector<Source::Line> Source::logicalLines(const std::string& text, const st
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
             const std::size_t end = text.find("*/", i + 2);
             if (end == std::string::npos) {
-                const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(i), '\n')) + 1;
+                const int line =
+                    static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(i), '\n')) + 1;
                 throw CompileError(Location{file, line}, "a comment is not closed");
             }
             for (std::size_t k = i; k < end + 2; ++k) {
@@ -368,14 +421,16 @@ void Source::readFile(const fs::path& path, const Location& includedFrom) {
     --m_depth;
 }
 
-void Source::expandInto(std::vector<Token>& out, const std::vector<Token>& in, std::set<std::string>& active) {
+void Source::expandInto(std::vector<Token>& out, const std::vector<Token>& in,
+                        std::set<std::string>& active) {
     for (const Token& token : in) {
         if (token.kind == Token::Identifier) {
             auto found = m_macros.find(token.text);
             if (found != m_macros.end() && !active.contains(token.text)) {
                 if (found->second.functionLike) {
-                    throw CompileError(token.where, "the macro " + token.text + " takes arguments, which resource "
-                                                    "scripts do not support");
+                    throw CompileError(token.where, "the macro " + token.text +
+                                                        " takes arguments, which resource "
+                                                        "scripts do not support");
                 }
                 std::vector<Token> body = found->second.body;
                 for (Token& t : body) t.where = token.where;
@@ -389,7 +444,8 @@ void Source::expandInto(std::vector<Token>& out, const std::vector<Token>& in, s
     }
 }
 
-fs::path Source::resolveInclude(const std::string& name, const fs::path& from, bool system, const Location& where) {
+fs::path Source::resolveInclude(const std::string& name, const fs::path& from, bool system,
+                                const Location& where) {
     std::string portable = name;
     std::replace(portable.begin(), portable.end(), '\\', '/');
     std::vector<fs::path> folders;
@@ -412,14 +468,16 @@ bool Source::evaluateCondition(const std::string& text, const Location& where) {
             std::size_t k = i + 1;
             const bool parenthesised = k < raw.size() && raw[k].isPunct("(");
             if (parenthesised) ++k;
-            if (k >= raw.size() || raw[k].kind != Token::Identifier) throw CompileError(where, "defined needs a name");
+            if (k >= raw.size() || raw[k].kind != Token::Identifier)
+                throw CompileError(where, "defined needs a name");
             Token value;
             value.kind = Token::Number;
             value.number = m_macros.contains(raw[k].text) ? 1 : 0;
             value.where = where;
             if (parenthesised) {
                 ++k;
-                if (k >= raw.size() || !raw[k].isPunct(")")) throw CompileError(where, "expected ')' after defined(");
+                if (k >= raw.size() || !raw[k].isPunct(")"))
+                    throw CompileError(where, "expected ')' after defined(");
             }
             resolved.push_back(value);
             i = k;
@@ -496,7 +554,8 @@ void Source::directive(const std::string& text, const Location& where, bool) {
         std::size_t k = 0;
         while (k < rest.size() && (rest[k] == ' ' || rest[k] == '\t')) ++k;
         std::size_t end = k;
-        while (end < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == '_')) ++end;
+        while (end < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == '_'))
+            ++end;
         if (end == k) throw CompileError(where, "#define needs a name");
         Macro macro;
         macro.where = where;
@@ -511,7 +570,8 @@ void Source::directive(const std::string& text, const Location& where, bool) {
     }
     if (name == "undef") {
         const std::vector<Token> tokens = tokenize(rest, where);
-        if (tokens.size() != 1 || tokens[0].kind != Token::Identifier) throw CompileError(where, "#undef needs one name");
+        if (tokens.size() != 1 || tokens[0].kind != Token::Identifier)
+            throw CompileError(where, "#undef needs one name");
         m_macros.erase(tokens[0].text);
         return;
     }

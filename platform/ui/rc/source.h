@@ -66,7 +66,8 @@ private:
     void readFile(const fs::path& path, const Location& includedFrom);
     std::vector<Line> logicalLines(const std::string& text, const std::string& file);
     void directive(const std::string& text, const Location& where, bool headerOnly);
-    fs::path resolveInclude(const std::string& name, const fs::path& from, bool system, const Location& where);
+    fs::path resolveInclude(const std::string& name, const fs::path& from, bool system,
+                            const Location& where);
     bool evaluateCondition(const std::string& text, const Location& where);
     // Appends the tokens of a line, macros expanded.
     void expandInto(std::vector<Token>& out, const std::vector<Token>& in, std::set<std::string>& active);
@@ -76,8 +77,8 @@ private:
     std::map<std::string, Macro> m_macros;
     std::vector<Token> m_tokens;
     struct Condition {
-        bool taking;       // the current branch is taken
-        bool anyTaken;     // some branch of this #if has been taken
+        bool taking;    // the current branch is taken
+        bool anyTaken;  // some branch of this #if has been taken
         bool parentTaking;
     };
     std::vector<Condition> m_conditions;

@@ -17,29 +17,39 @@ std::string idName(int id) {
 
 std::string kindName(HWND window) {
     switch (window->kind) {
-        case WindowKind::Edit: return "an edit";
-        case WindowKind::Static: return "a static text";
-        case WindowKind::ComboBox: return "a combo box";
-        case WindowKind::ListBox: return "a list box";
+        case WindowKind::Edit:
+            return "an edit";
+        case WindowKind::Static:
+            return "a static text";
+        case WindowKind::ComboBox:
+            return "a combo box";
+        case WindowKind::ListBox:
+            return "a list box";
         case WindowKind::Button:
             if (buttonType(window) == BS_GROUPBOX) return "a group box";
             if (isCheckBox(window)) return "a check box";
             if (isRadioButton(window)) return "a radio button";
             return "a button";
-        default: return "a " + window->className + " control";
+        default:
+            return "a " + window->className + " control";
     }
 }
 
 // The length of the UTF-8 character that ends the text.
 std::size_t lastCharacterLength(const std::string& text) {
     std::size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[text.size() - length]) & 0xC0) == 0x80) ++length;
+    while (length < text.size() && (static_cast<unsigned char>(text[text.size() - length]) & 0xC0) == 0x80)
+        ++length;
     return std::min(length, text.size());
 }
 
 std::size_t characterLength(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 1;
     return std::min(length, text.size() - at);
 }
 
@@ -47,12 +57,23 @@ std::string escapeText(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out.push_back(c);
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return out;
@@ -111,7 +132,8 @@ HWND Actions::control(int id, Wanted wanted) const {
     if (!kind.fits(found)) throw ActionError(what + " is " + kindName(found) + ", not " + kind.name);
     if (!found->visible) throw ActionError(what + " is hidden");
     if (!found->enabled) throw ActionError(what + " is disabled");
-    if (found->kind == WindowKind::Edit && (found->style & ES_READONLY)) throw ActionError(what + " is read-only");
+    if (found->kind == WindowKind::Edit && (found->style & ES_READONLY))
+        throw ActionError(what + " is read-only");
     return found;
 }
 
@@ -153,14 +175,20 @@ void Actions::click(int id) {
 void Actions::check(int id) {
     HWND button = control(id, Wanted::CheckOrRadio);
     switch (buttonType(button)) {
-        case BS_AUTOCHECKBOX: button->check = button->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED; break;
-        case BS_AUTO3STATE: button->check = (button->check + 1) % 3; break;
+        case BS_AUTOCHECKBOX:
+            button->check = button->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+            break;
+        case BS_AUTO3STATE:
+            button->check = (button->check + 1) % 3;
+            break;
         case BS_AUTORADIOBUTTON:
             for (HWND other : radioGroup(button)) {
-                if (buttonType(other) == BS_AUTORADIOBUTTON) other->check = other == button ? BST_CHECKED : BST_UNCHECKED;
+                if (buttonType(other) == BS_AUTORADIOBUTTON)
+                    other->check = other == button ? BST_CHECKED : BST_UNCHECKED;
             }
             break;
-        default: break;  // the dialog's handler sets the state itself
+        default:
+            break;  // the dialog's handler sets the state itself
     }
     notifyParent(button, BN_CLICKED);
     runIdle();
@@ -174,15 +202,19 @@ void Actions::select(int id, int index) {
                           std::to_string(index));
     }
     list->selection = index;
-    if (list->kind == WindowKind::ComboBox) notifyParent(list, CBN_SELCHANGE);
-    else if (list->style & LBS_NOTIFY) notifyParent(list, LBN_SELCHANGE);
+    if (list->kind == WindowKind::ComboBox)
+        notifyParent(list, CBN_SELCHANGE);
+    else if (list->style & LBS_NOTIFY)
+        notifyParent(list, LBN_SELCHANGE);
     runIdle();
 }
 
 void Actions::activate() {
     HWND dialog = window();
-    if (activeWindow() == dialog) sendMessage(dialog, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), 0);
-    else cadui::activate(dialog, WA_ACTIVE);
+    if (activeWindow() == dialog)
+        sendMessage(dialog, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), 0);
+    else
+        cadui::activate(dialog, WA_ACTIVE);
     runIdle();
 }
 
@@ -337,8 +369,10 @@ std::string perform(HWND dialog, std::string_view line) {
     if (command == "type" || command == "set") {
         const int id = reader.id();
         const std::string text = reader.text();
-        if (command == "type") actions.type(id, text);
-        else actions.set(id, text);
+        if (command == "type")
+            actions.type(id, text);
+        else
+            actions.set(id, text);
     } else if (command == "back") {
         const int id = reader.id();
         const int count = reader.count("the number of backspaces");
@@ -348,8 +382,10 @@ std::string perform(HWND dialog, std::string_view line) {
     } else if (command == "click" || command == "check") {
         const int id = reader.id();
         reader.end();
-        if (command == "click") actions.click(id);
-        else actions.check(id);
+        if (command == "click")
+            actions.click(id);
+        else
+            actions.check(id);
     } else if (command == "select") {
         const int id = reader.id();
         const int index = reader.count("the item number");
@@ -357,10 +393,14 @@ std::string perform(HWND dialog, std::string_view line) {
         actions.select(id, index);
     } else if (command == "activate" || command == "deactivate" || command == "close" || command == "enter") {
         reader.end();
-        if (command == "activate") actions.activate();
-        else if (command == "deactivate") actions.deactivate();
-        else if (command == "close") actions.close();
-        else actions.enter();
+        if (command == "activate")
+            actions.activate();
+        else if (command == "deactivate")
+            actions.deactivate();
+        else if (command == "close")
+            actions.close();
+        else
+            actions.enter();
     } else if (command == "show") {
         std::vector<int> ids;
         while (!reader.atEnd()) ids.push_back(reader.id());
@@ -377,7 +417,8 @@ HWND newestModelessDialog() {
     const std::vector<HWND> windows = topLevelWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         HWND window = *it;
-        if (window->kind == WindowKind::Dialog && window->visible && !window->destroying && !window->dialog->modal) {
+        if (window->kind == WindowKind::Dialog && window->visible && !window->destroying &&
+            !window->dialog->modal) {
             return window;
         }
     }

@@ -11,7 +11,9 @@ IMPLEMENT_DYNAMIC(CAcUiPickButton, CButton)
 IMPLEMENT_DYNAMIC(CAcUiSelectButton, CAcUiPickButton)
 
 namespace cadui {
-HINSTANCE hostLibraryModule() { return cadModuleOfAddress(reinterpret_cast<const void*>(&hostLibraryModule)); }
+HINSTANCE hostLibraryModule() {
+    return cadModuleOfAddress(reinterpret_cast<const void*>(&hostLibraryModule));
+}
 }  // namespace cadui
 
 BOOL InitAcUiDLL() { return TRUE; }
@@ -19,7 +21,8 @@ BOOL InitAcUiDLL() { return TRUE; }
 BEGIN_MESSAGE_MAP(CAdUiBaseDialog, CDialog)
 END_MESSAGE_MAP()
 
-CAdUiBaseDialog::CAdUiBaseDialog(UINT templateId, CWnd* parent, HINSTANCE resources) : CDialog(templateId, parent) {
+CAdUiBaseDialog::CAdUiBaseDialog(UINT templateId, CWnd* parent, HINSTANCE resources)
+    : CDialog(templateId, parent) {
     m_hTemplateResources = resources;
 }
 

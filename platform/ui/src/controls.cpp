@@ -114,8 +114,10 @@ int insertItem(HWND list, int index, std::string_view text) {
 int deleteItem(HWND list, int index) {
     if (!isList(list) || index < 0 || index >= static_cast<int>(list->items.size())) return -1;
     list->items.erase(list->items.begin() + index);
-    if (list->selection == index) list->selection = -1;
-    else if (list->selection > index) --list->selection;
+    if (list->selection == index)
+        list->selection = -1;
+    else if (list->selection > index)
+        --list->selection;
     return static_cast<int>(list->items.size());
 }
 
@@ -233,8 +235,10 @@ void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
 
 BOOL CEdit::SetReadOnly(BOOL readOnly) {
     if (!cadui::isWindow(m_hWnd)) return FALSE;
-    if (readOnly) m_hWnd->style |= ES_READONLY;
-    else m_hWnd->style &= ~ES_READONLY;
+    if (readOnly)
+        m_hWnd->style |= ES_READONLY;
+    else
+        m_hWnd->style &= ~ES_READONLY;
     return TRUE;
 }
 
@@ -279,7 +283,9 @@ int addString(HWND list, LPCTSTR text, DWORD sortStyle) {
 }  // namespace
 
 int CComboBox::AddString(LPCTSTR text) { return addString(m_hWnd, text, CBS_SORT); }
-int CComboBox::InsertString(int index, LPCTSTR text) { return cadui::insertItem(m_hWnd, index, text ? text : ""); }
+int CComboBox::InsertString(int index, LPCTSTR text) {
+    return cadui::insertItem(m_hWnd, index, text ? text : "");
+}
 int CComboBox::DeleteString(UINT index) { return cadui::deleteItem(m_hWnd, static_cast<int>(index)); }
 void CComboBox::ResetContent() { resetContent(m_hWnd); }
 int CComboBox::GetCount() const { return itemCount(m_hWnd); }
@@ -288,7 +294,9 @@ int CComboBox::SetCurSel(int index) { return setSelection(m_hWnd, index); }
 int CComboBox::GetLBText(int index, LPTSTR buffer) const { return copyItemText(m_hWnd, index, buffer); }
 void CComboBox::GetLBText(int index, CString& text) const { text = itemText(m_hWnd, index); }
 int CComboBox::GetLBTextLen(int index) const { return copyItemText(m_hWnd, index, nullptr); }
-int CComboBox::FindStringExact(int startAfter, LPCTSTR text) const { return findExact(m_hWnd, startAfter, text); }
+int CComboBox::FindStringExact(int startAfter, LPCTSTR text) const {
+    return findExact(m_hWnd, startAfter, text);
+}
 int CComboBox::SelectString(int startAfter, LPCTSTR text) {
     const int found = findExact(m_hWnd, startAfter, text);
     return found >= 0 ? setSelection(m_hWnd, found) : -1;
@@ -297,7 +305,9 @@ DWORD_PTR CComboBox::GetItemData(int index) const { return itemData(m_hWnd, inde
 int CComboBox::SetItemData(int index, DWORD_PTR data) { return setItemData(m_hWnd, index, data); }
 
 int CListBox::AddString(LPCTSTR text) { return addString(m_hWnd, text, LBS_SORT); }
-int CListBox::InsertString(int index, LPCTSTR text) { return cadui::insertItem(m_hWnd, index, text ? text : ""); }
+int CListBox::InsertString(int index, LPCTSTR text) {
+    return cadui::insertItem(m_hWnd, index, text ? text : "");
+}
 int CListBox::DeleteString(UINT index) { return cadui::deleteItem(m_hWnd, static_cast<int>(index)); }
 void CListBox::ResetContent() { resetContent(m_hWnd); }
 int CListBox::GetCount() const { return itemCount(m_hWnd); }
@@ -306,6 +316,8 @@ int CListBox::SetCurSel(int select) { return setSelection(m_hWnd, select); }
 int CListBox::GetText(int index, LPTSTR buffer) const { return copyItemText(m_hWnd, index, buffer); }
 void CListBox::GetText(int index, CString& text) const { text = itemText(m_hWnd, index); }
 int CListBox::GetTextLen(int index) const { return copyItemText(m_hWnd, index, nullptr); }
-int CListBox::FindStringExact(int startAfter, LPCTSTR text) const { return findExact(m_hWnd, startAfter, text); }
+int CListBox::FindStringExact(int startAfter, LPCTSTR text) const {
+    return findExact(m_hWnd, startAfter, text);
+}
 DWORD_PTR CListBox::GetItemData(int index) const { return itemData(m_hWnd, index); }
 int CListBox::SetItemData(int index, DWORD_PTR data) { return setItemData(m_hWnd, index, data); }

@@ -133,7 +133,8 @@ int CString::Replace(const char* from, const char* to) {
     const std::string replacement = to ? to : "";
     const std::size_t length = std::strlen(from);
     int count = 0;
-    for (std::size_t at = m_text.find(from); at != std::string::npos; at = m_text.find(from, at + replacement.size())) {
+    for (std::size_t at = m_text.find(from); at != std::string::npos;
+         at = m_text.find(from, at + replacement.size())) {
         m_text.replace(at, length, replacement);
         ++count;
     }

@@ -111,7 +111,8 @@ BOOL CDialog::OnInitDialog() {
 
 BOOL CDialog::ExecuteDlgInit(UINT templateId) {
     if (!cadui::isWindow(m_hWnd) || !m_hWnd->dialog) return FALSE;
-    const CadResource* found = cadFindResource(m_hWnd->dialog->resources, RT_DLGINIT, static_cast<int>(templateId));
+    const CadResource* found =
+        cadFindResource(m_hWnd->dialog->resources, RT_DLGINIT, static_cast<int>(templateId));
     if (found == nullptr) return TRUE;
     const auto& init = *static_cast<const cadui::res::DialogInit*>(found->data);
     for (int i = 0; i < init.count; ++i) {
@@ -174,9 +175,10 @@ CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
 HWND CDataExchange::PrepareCtrl(int id) {
     HWND control = cadui::findControl(m_pDlgWnd != nullptr ? m_pDlgWnd->m_hWnd : nullptr, id);
     if (control == nullptr) {
-        const int dialogId = m_pDlgWnd != nullptr && cadui::isWindow(m_pDlgWnd->m_hWnd) && m_pDlgWnd->m_hWnd->dialog
-                                 ? m_pDlgWnd->m_hWnd->dialog->templateId
-                                 : 0;
+        const int dialogId =
+            m_pDlgWnd != nullptr && cadui::isWindow(m_pDlgWnd->m_hWnd) && m_pDlgWnd->m_hWnd->dialog
+                ? m_pDlgWnd->m_hWnd->dialog->templateId
+                : 0;
         throw std::logic_error("data exchange: dialog " + std::to_string(dialogId) + " has no control " +
                                std::to_string(id));
     }
@@ -205,15 +207,18 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
 
 void DDX_Text(CDataExchange* pDX, int id, CString& value) {
     HWND edit = pDX->PrepareEditCtrl(id);
-    if (pDX->m_bSaveAndValidate) value = cadui::windowText(edit);
-    else cadui::setWindowText(edit, value.str());
+    if (pDX->m_bSaveAndValidate)
+        value = cadui::windowText(edit);
+    else
+        cadui::setWindowText(edit, value.str());
 }
 
 namespace {
 
 // A number in an edit: shown in its format; read by the number rule, or refused with the framework's message.
 template <class Number, class Parse, class Format>
-void exchangeNumber(CDataExchange* pDX, int id, Number& value, Parse parse, Format format, const char* refusal) {
+void exchangeNumber(CDataExchange* pDX, int id, Number& value, Parse parse, Format format,
+                    const char* refusal) {
     HWND edit = pDX->PrepareEditCtrl(id);
     if (!pDX->m_bSaveAndValidate) {
         cadui::setWindowText(edit, format(value));
@@ -230,7 +235,8 @@ void exchangeNumber(CDataExchange* pDX, int id, Number& value, Parse parse, Form
 }  // namespace
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
-    exchangeNumber(pDX, id, value, cadwin::parseInt, [](int v) { return std::to_string(v); }, cadui::kNotAnInteger);
+    exchangeNumber(
+        pDX, id, value, cadwin::parseInt, [](int v) { return std::to_string(v); }, cadui::kNotAnInteger);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
@@ -270,8 +276,10 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {
     HWND button = pDX->PrepareCtrl(id);
-    if (pDX->m_bSaveAndValidate) value = static_cast<int>(button->check);
-    else button->check = static_cast<UINT>(value);
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<int>(button->check);
+    else
+        button->check = static_cast<UINT>(value);
 }
 
 // ---------------------------------------------------------------------------------------------------------

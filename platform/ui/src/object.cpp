@@ -2,7 +2,8 @@
 
 #include "cadui/wnd.h"
 
-const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr};
+const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr,
+                                             nullptr};
 const CRuntimeClass CCmdTarget::classCCmdTarget = {"CCmdTarget", static_cast<int>(sizeof(CCmdTarget)), 0xFFFF,
                                                    nullptr, &CObject::classCObject};
 
@@ -28,12 +29,14 @@ const cadui::MessageMap* CCmdTarget::GetThisMessageMap() {
 const cadui::MessageMap* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
 const cadui::MessageEntry* CCmdTarget::FindEntry(UINT message, UINT code, UINT id) const {
-    for (const cadui::MessageMap* map = GetMessageMap(); map != nullptr; map = map->base ? map->base() : nullptr) {
+    for (const cadui::MessageMap* map = GetMessageMap(); map != nullptr;
+         map = map->base ? map->base() : nullptr) {
         for (const cadui::MessageEntry* entry = map->entries; entry->handler != nullptr; ++entry) {
             if (entry->message != message) continue;
             if (message != WM_COMMAND) return entry;
             // Control ids travel as 16 bits.
-            if (entry->code == code && (entry->id & 0xFFFF) <= id && id <= (entry->lastId & 0xFFFF)) return entry;
+            if (entry->code == code && (entry->id & 0xFFFF) <= id && id <= (entry->lastId & 0xFFFF))
+                return entry;
         }
     }
     return nullptr;

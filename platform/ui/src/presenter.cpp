@@ -32,10 +32,14 @@ Presenter& presenter() {
 
 std::vector<int> messageBoxButtons(UINT type) {
     switch (type & MB_TYPEMASK) {
-        case MB_OKCANCEL: return {IDOK, IDCANCEL};
-        case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-        case MB_YESNO: return {IDYES, IDNO};
-        default: return {IDOK};
+        case MB_OKCANCEL:
+            return {IDOK, IDCANCEL};
+        case MB_YESNOCANCEL:
+            return {IDYES, IDNO, IDCANCEL};
+        case MB_YESNO:
+            return {IDYES, IDNO};
+        default:
+            return {IDOK};
     }
 }
 
@@ -47,11 +51,16 @@ int messageBoxDefault(UINT type) {
 
 const char* buttonName(int id) {
     switch (id) {
-        case IDOK: return "OK";
-        case IDCANCEL: return "CANCEL";
-        case IDYES: return "YES";
-        case IDNO: return "NO";
-        default: return "?";
+        case IDOK:
+            return "OK";
+        case IDCANCEL:
+            return "CANCEL";
+        case IDYES:
+            return "YES";
+        case IDNO:
+            return "NO";
+        default:
+            return "?";
     }
 }
 
@@ -69,7 +78,8 @@ int showMessageBox(MessageBoxRequest request) {
     activate(nullptr);
     int answer = presenter().messageBox(request);
     const std::vector<int> buttons = messageBoxButtons(request.type);
-    if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end()) answer = messageBoxDefault(request.type);
+    if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end())
+        answer = messageBoxDefault(request.type);
     if (HWND window = previous.get(); window != nullptr && window->visible) activate(window);
     return answer;
 }

@@ -49,7 +49,8 @@ void enter(HWND__* node) {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -62,12 +63,15 @@ WindowKind kindOfClass(std::string_view className) {
     return WindowKind::Other;
 }
 
-bool isTopLevel(HWND window) { return window->kind == WindowKind::Dialog || window->kind == WindowKind::Frame; }
+bool isTopLevel(HWND window) {
+    return window->kind == WindowKind::Dialog || window->kind == WindowKind::Frame;
+}
 
 // Takes the node out of its owner's list, for freeing.
 std::unique_ptr<HWND__> extract(HWND window) {
     auto take = [window](std::vector<std::unique_ptr<HWND__>>& list) -> std::unique_ptr<HWND__> {
-        auto found = std::find_if(list.begin(), list.end(), [window](const auto& item) { return item.get() == window; });
+        auto found = std::find_if(list.begin(), list.end(),
+                                  [window](const auto& item) { return item.get() == window; });
         if (found == list.end()) return nullptr;
         std::unique_ptr<HWND__> node = std::move(*found);
         list.erase(found);
@@ -82,7 +86,8 @@ void finish(HWND window) {
     Model& m = model();
     m.live.erase(window);
     if (m.active == window) m.active = nullptr;
-    if (HWND dialog = window->parent; dialog != nullptr && dialog->dialog && dialog->dialog->focus == window) {
+    if (HWND dialog = window->parent;
+        dialog != nullptr && dialog->dialog && dialog->dialog->focus == window) {
         dialog->dialog->focus = nullptr;
     }
     std::unique_ptr<HWND__> node = extract(window);
@@ -132,8 +137,9 @@ HWND createDialogWindow(const res::DialogTemplate& layout, int templateId, HINST
     state.layout = &layout;
     state.templateId = templateId;
     state.resources = resources;
-    state.units = (layout.style & DS_SETFONT) ? dialogUnits(layout.fontFace ? layout.fontFace : "", layout.fontPointSize)
-                                              : DialogUnits{};
+    state.units = (layout.style & DS_SETFONT)
+                      ? dialogUnits(layout.fontFace ? layout.fontFace : "", layout.fontPointSize)
+                      : DialogUnits{};
     node->unitRect = RECT{layout.x, layout.y, layout.x + layout.cx, layout.y + layout.cy};
     node->pixelRect = state.units.toPixels(node->unitRect);
     bool defaultFound = false;
@@ -163,7 +169,8 @@ HWND createDialogWindow(const res::DialogTemplate& layout, int templateId, HINST
                 child->icon = LoadIcon(resources, MAKEINTRESOURCE(static_cast<UINT>(c.imageId)));
             }
         }
-        if (!defaultFound && child->kind == WindowKind::Button && buttonType(child.get()) == BS_DEFPUSHBUTTON) {
+        if (!defaultFound && child->kind == WindowKind::Button &&
+            buttonType(child.get()) == BS_DEFPUSHBUTTON) {
             state.defaultId = c.id;
             defaultFound = true;
         }
@@ -283,7 +290,8 @@ LRESULT defaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM) {
             if (window->kind == WindowKind::Dialog) {
                 HWND cancel = findControl(window, IDCANCEL);
                 if (cancel == nullptr || cancel->enabled) {
-                    sendMessage(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+                    sendMessage(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                                reinterpret_cast<LPARAM>(cancel));
                 }
             }
             return 0;
@@ -324,7 +332,8 @@ void showWindow(HWND window, int command) {
     const bool wasVisible = window->visible;
     window->visible = true;
     if (!wasVisible) invalidate(window);
-    const bool activates = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE;
+    const bool activates =
+        command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE;
     if (isTopLevel(window) && activates) activate(window);
 }
 
@@ -404,7 +413,8 @@ std::vector<HWND> radioGroup(HWND button) {
     std::vector<HWND> group;
     if (!isWindow(button) || button->parent == nullptr) return group;
     const auto& siblings = button->parent->children;
-    auto at = std::find_if(siblings.begin(), siblings.end(), [button](const auto& c) { return c.get() == button; });
+    auto at =
+        std::find_if(siblings.begin(), siblings.end(), [button](const auto& c) { return c.get() == button; });
     if (at == siblings.end()) return group;
     auto start = at;
     while (start != siblings.begin() && ((*start)->style & WS_GROUP) == 0) --start;

@@ -31,12 +31,18 @@ LRESULT WindowAccess::call(CWnd& window, UINT message, WPARAM wParam, LPARAM lPa
 
 std::unique_ptr<CWnd> makeWrapper(HWND window) {
     switch (window->kind) {
-        case WindowKind::Button: return std::make_unique<CButton>();
-        case WindowKind::Edit: return std::make_unique<CEdit>();
-        case WindowKind::Static: return std::make_unique<CStatic>();
-        case WindowKind::ComboBox: return std::make_unique<CComboBox>();
-        case WindowKind::ListBox: return std::make_unique<CListBox>();
-        default: return std::make_unique<CWnd>();
+        case WindowKind::Button:
+            return std::make_unique<CButton>();
+        case WindowKind::Edit:
+            return std::make_unique<CEdit>();
+        case WindowKind::Static:
+            return std::make_unique<CStatic>();
+        case WindowKind::ComboBox:
+            return std::make_unique<CComboBox>();
+        case WindowKind::ListBox:
+            return std::make_unique<CListBox>();
+        default:
+            return std::make_unique<CWnd>();
     }
 }
 
@@ -97,7 +103,8 @@ int CWnd::GetWindowText(LPTSTR buffer, int size) const {
     if (buffer == nullptr || size <= 0) return 0;
     const std::string text = cadui::windowText(m_hWnd);
     std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
-    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
     std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
     return static_cast<int>(length);
@@ -105,7 +112,9 @@ int CWnd::GetWindowText(LPTSTR buffer, int size) const {
 
 int CWnd::GetWindowTextLength() const { return static_cast<int>(cadui::windowText(m_hWnd).size()); }
 
-void CWnd::SetDlgItemText(int id, LPCTSTR text) { cadui::setWindowText(cadui::findControl(m_hWnd, id), text ? text : ""); }
+void CWnd::SetDlgItemText(int id, LPCTSTR text) {
+    cadui::setWindowText(cadui::findControl(m_hWnd, id), text ? text : "");
+}
 
 int CWnd::GetDlgItemText(int id, CString& text) const {
     text = cadui::windowText(cadui::findControl(m_hWnd, id));
@@ -225,7 +234,8 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
-    return cadui::showMessageBox(cadui::MessageBoxRequest{text ? text : "", caption ? caption : "", type, m_hWnd});
+    return cadui::showMessageBox(
+        cadui::MessageBoxRequest{text ? text : "", caption ? caption : "", type, m_hWnd});
 }
 
 BOOL CWnd::DestroyWindow() { return cadui::destroyWindow(m_hWnd); }

@@ -39,7 +39,8 @@ TEST_F(UiTest, ShowPrintsEveryControlInTemplateOrder) {
                   "222 \"填入\" disabled\n"
                   "223 \"\" hidden\n"
                   "CANCEL \"取消\"\n");
-        EXPECT_EQ(perform(a.dialog(), "@show 212 OK 205"), "212 \"changes=1\"\nOK \"确认\"\n205 \"\" sel=0\n");
+        EXPECT_EQ(perform(a.dialog(), "@show 212 OK 205"),
+                  "212 \"changes=1\"\nOK \"确认\"\n205 \"\" sel=0\n");
         perform(a.dialog(), "@set 201 \"\"");
         EXPECT_EQ(perform(a.dialog(), "@show 201"), "201 \"\"\n");
         a.click(IDCANCEL);

@@ -16,10 +16,11 @@ TEST_F(UiTest, EveryTextChangeNotifiesOnceButNoExchangeDoes) {
         a.type(IDC_A, "12");  // one change per character
         EXPECT_EQ(dialog.m_changedIds, (Ids{IDC_A, IDC_A}));
         EXPECT_EQ(dialog.m_a, 12.512);  // the handler read the fields back, "12.512"
-        a.set(IDC_B, "3");  // a paste: one change
-        a.back(IDC_A, 2);   // one change per backspace
-        a.type(IDC_NAME, "三棱锥");  // characters, not bytes
-        EXPECT_EQ(dialog.m_changedIds, (Ids{IDC_A, IDC_A, IDC_B, IDC_A, IDC_A, IDC_NAME, IDC_NAME, IDC_NAME}));
+        a.set(IDC_B, "3");              // a paste: one change
+        a.back(IDC_A, 2);               // one change per backspace
+        a.type(IDC_NAME, "三棱锥");     // characters, not bytes
+        EXPECT_EQ(dialog.m_changedIds,
+                  (Ids{IDC_A, IDC_A, IDC_B, IDC_A, IDC_A, IDC_NAME, IDC_NAME, IDC_NAME}));
         EXPECT_EQ(dialog.m_name, "三棱锥");
         a.back(IDC_NAME, 1);
         EXPECT_EQ(dialog.m_name, "三棱");
@@ -78,8 +79,8 @@ TEST_F(UiTest, NumbersShowInTheGeneralFormatAndReadByTheNumberRule) {
         double value;
         const char* text;
     };
-    const Shown shown[] = {{12.5, "12.5"}, {100, "100"}, {0.1 + 0.2, "0.3"}, {1e-7, "1e-07"},
-                           {-0.0, "-0"},   {123456789012345678.0, "1.23456789012346e+17"}};
+    const Shown shown[] = {{12.5, "12.5"},  {100, "100"}, {0.1 + 0.2, "0.3"},
+                           {1e-7, "1e-07"}, {-0.0, "-0"}, {123456789012345678.0, "1.23456789012346e+17"}};
     for (const Shown& s : shown) {
         CFieldsDialog dialog;
         dialog.m_a = s.value;
@@ -95,9 +96,10 @@ TEST_F(UiTest, NumbersShowInTheGeneralFormatAndReadByTheNumberRule) {
         const char* text;
         bool reads;
     };
-    const Read reads[] = {{IDC_A, " 12 ", true},  {IDC_A, "-0.5", true},  {IDC_A, "1e3", true},  {IDC_A, ".5", true},
-                          {IDC_A, "1,5", false},  {IDC_A, "inf", false},  {IDC_A, "0x10", false}, {IDC_A, "-", false},
-                          {IDC_N, "+12", true},   {IDC_N, "12.5", false}, {IDC_N, "99999999999", false}};
+    const Read reads[] = {{IDC_A, " 12 ", true},  {IDC_A, "-0.5", true},        {IDC_A, "1e3", true},
+                          {IDC_A, ".5", true},    {IDC_A, "1,5", false},        {IDC_A, "inf", false},
+                          {IDC_A, "0x10", false}, {IDC_A, "-", false},          {IDC_N, "+12", true},
+                          {IDC_N, "12.5", false}, {IDC_N, "99999999999", false}};
     for (const Read& r : reads) {
         CFieldsDialog dialog;
         presenter.onModal([&](Actions& a) {

@@ -21,29 +21,35 @@ std::vector<std::string> openDialogs() {
     return captions;
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(DialogsInTheHost, EachModuleShowsItsOwnTemplates) {
     testing::HostSession session({"LOAD " + kFirst, "LOAD " + kSecond, "UITEST1.TFIELDS", "@show OK 212",
-                                  "@click CANCEL", "UITEST2.TFIELDS", "@show", "@click CANCEL", "UITEST2.TONLYFIRST",
-                                  "UITEST1.TMISSING"});
+                                  "@click CANCEL", "UITEST2.TFIELDS", "@show", "@click CANCEL",
+                                  "UITEST2.TONLYFIRST", "UITEST1.TMISSING"});
     EXPECT_EQ(session.run(), 0);
     const std::string transcript = session.transcript();
     EXPECT_TRUE(contains(transcript, "Dialog: @show OK 212\nOK \"确认\"\n212 \"\"\n")) << transcript;
-    EXPECT_TRUE(contains(transcript, "Dialog: @show\n-1 \"第二个模块的对话框\"\n201 \"\"\nOK \"确认\"\nCANCEL \"取消\"\n"))
+    EXPECT_TRUE(contains(
+        transcript, "Dialog: @show\n-1 \"第二个模块的对话框\"\n201 \"\"\nOK \"确认\"\nCANCEL \"取消\"\n"))
         << transcript;
     EXPECT_TRUE(contains(transcript, "UITEST2 TFIELDS returned 2\n")) << transcript;
-    EXPECT_TRUE(contains(transcript, "TONLYFIRST returned -1\n")) << transcript;  // UITEST1's template is not taken
+    EXPECT_TRUE(contains(transcript, "TONLYFIRST returned -1\n"))
+        << transcript;  // UITEST1's template is not taken
     EXPECT_TRUE(contains(transcript, "TMISSING returned -1\n")) << transcript;
     EXPECT_TRUE(openDialogs().empty());
 }
 
 TEST(DialogsInTheHost, AModalDialogTakesTheLinesUntilItEnds) {
-    testing::HostSession session({"LOAD " + kFirst, "TFIELDS", "", "@type 202 4", "^C", "TFIELDS", "@set 203 9"});
+    testing::HostSession session(
+        {"LOAD " + kFirst, "TFIELDS", "", "@type 202 4", "^C", "TFIELDS", "@set 203 9"});
     EXPECT_EQ(session.run(), 0);  // the input ends while the second dialog is open: it is cancelled
     const std::string transcript = session.transcript();
     EXPECT_TRUE(contains(transcript, "Dialog: ^C\nTFIELDS returned 2: name=HEA01 a=12.54 n=8")) << transcript;
-    EXPECT_TRUE(contains(transcript, "Dialog: @set 203 9\nTFIELDS returned 2: name=HEA01 a=12.5 n=9")) << transcript;
+    EXPECT_TRUE(contains(transcript, "Dialog: @set 203 9\nTFIELDS returned 2: name=HEA01 a=12.5 n=9"))
+        << transcript;
     EXPECT_TRUE(openDialogs().empty());
 }
 
@@ -55,7 +61,8 @@ TEST(DialogsInTheHost, LinesAtTheCommandPromptReachTheModelessDialog) {
     // A module that goes takes its windows along, while its code is there to close them.
     EXPECT_EQ(session.run({"UNLOAD UITEST1", "@click 232"}), 1);
     EXPECT_TRUE(openDialogs().empty());
-    EXPECT_TRUE(contains(session.transcript(), "No dialog is shown to take \"@click 232\".")) << session.transcript();
+    EXPECT_TRUE(contains(session.transcript(), "No dialog is shown to take \"@click 232\"."))
+        << session.transcript();
 }
 
 TEST(DialogsInTheHost, AModuleIsAnExtensionLibraryWhileItIsLoaded) {

@@ -57,14 +57,14 @@ LRESULT command(CWnd& target, int id, UINT code) {
 TEST_F(UiTest, MessagesGoToTheMostDerivedEntryThenTheBaseMaps) {
     CDerivedTarget target;
     ASSERT_TRUE(target.Create(IDD_FIELDS_ONLY_HERE));
-    command(target, 1001, BN_CLICKED);       // only the base maps it
-    command(target, 1002, BN_CLICKED);       // both do: the derived entry wins
-    command(target, 1010, EN_CHANGE);        // the ends of a range and one inside
+    command(target, 1001, BN_CLICKED);  // only the base maps it
+    command(target, 1002, BN_CLICKED);  // both do: the derived entry wins
+    command(target, 1010, EN_CHANGE);   // the ends of a range and one inside
     command(target, 1015, EN_CHANGE);
     command(target, 1019, EN_CHANGE);
-    command(target, 1020, EN_CHANGE);        // outside: nobody
-    command(target, 1010, BN_CLICKED);       // another code: nobody
-    command(target, IDOK, BN_CLICKED);       // CDialog's map, calling the virtual OnOK
+    command(target, 1020, EN_CHANGE);   // outside: nobody
+    command(target, 1010, BN_CLICKED);  // another code: nobody
+    command(target, IDOK, BN_CLICKED);  // CDialog's map, calling the virtual OnOK
     EXPECT_EQ(target.SendMessage(WM_TEST, 7, 8), 42);
     EXPECT_EQ(target.calls, (std::vector<std::string>{"base only", "derived", "range 1010", "range 1015",
                                                       "range 1019", "ok", "test 7 8"}));

@@ -67,9 +67,10 @@ TEST(Resources, TheTemplateHoldsWhatTheScriptSays) {
         {IDOK, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
         {IDC_A, "Edit", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
         {IDC_PICTURE, "Static", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE},
-        {IDC_DIVISIONS, "ComboBox", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT},
-        {IDC_ROWS, "ListBox", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY |
-                                  LBS_NOINTEGRALHEIGHT},
+        {IDC_DIVISIONS, "ComboBox",
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT},
+        {IDC_ROWS, "ListBox",
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
         {IDC_OPTION, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
         {IDC_TXT, "Button", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON},
         {IDC_STATUS, "Static", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
@@ -138,7 +139,7 @@ TEST(Resources, PicturesAreRasterisedAtTheirDeclaredSizeAndDepth) {
     EXPECT_EQ(mono.height, 179);
     EXPECT_EQ(mono.bitsPerPixel, 1);
     EXPECT_EQ(mono.stride, 21);
-    EXPECT_EQ(pixel(mono, 0, 0), 0x000000u);   // black ground
+    EXPECT_EQ(pixel(mono, 0, 0), 0x000000u);    // black ground
     EXPECT_EQ(pixel(mono, 80, 40), 0xFFFFFFu);  // the box's top edge, white
     EXPECT_EQ(pixel(mono, 80, 70), 0x000000u);  // inside the box
 
@@ -240,10 +241,12 @@ TEST_F(ResourceCompiler, RefusesFaultsWithFileAndLine) {
     };
     const Case cases[] = {
         {dialog + "    EDITTEXT IDC_NOPE,1,2,3,4\nEND\n", "bad.rc:4: error: unknown identifier IDC_NOPE\n"},
-        {dialog + "    EDITTEXT IDC_EDIT,1,2,3\nEND\n", "bad.rc:5: error: expected ',' before the height, found 'END'\n"},
+        {dialog + "    EDITTEXT IDC_EDIT,1,2,3\nEND\n",
+         "bad.rc:5: error: expected ',' before the height, found 'END'\n"},
         {dialog + "    LTEXT \"A=\" IDC_STATIC,1,2,3,4\nEND\n",
          "bad.rc:4: error: expected ',' before the control id, found 'IDC_STATIC'\n"},
-        {dialog + "    SLIDER 1,2,3,4\nEND\n", "bad.rc:4: error: expected a control statement or END, found 'SLIDER'\n"},
+        {dialog + "    SLIDER 1,2,3,4\nEND\n",
+         "bad.rc:4: error: expected a control statement or END, found 'SLIDER'\n"},
         {dialog + "    CONTROL \"#999\",200,\"Static\",SS_BITMAP,1,2,3,4\nEND\n",
          "bad.rc:4: error: bitmap 999 is not defined in this script\n"},
         {dialog + "    LTEXT \"A=,IDC_STATIC,1,2,3,4\nEND\n", "bad.rc:4: error: a string is not closed\n"},
@@ -252,7 +255,8 @@ TEST_F(ResourceCompiler, RefusesFaultsWithFileAndLine) {
         {dialog + "END\nIDD_ONE DIALOG 0,0,1,1\nBEGIN\nEND\n",
          "bad.rc:5: error: dialog 100 is defined twice (first at bad.rc:2)\n"},
         {dialog, "bad.rc:3: error: END missing at the end of dialog 100\n"},
-        {dialog + "    COMBOBOX 205,1,2,3,4\nEND\nIDD_ONE DLGINIT\nBEGIN\n  205, 0x403, 5, 0\n\"16等分\\000\"\n  0\nEND\n",
+        {dialog + "    COMBOBOX 205,1,2,3,4\nEND\nIDD_ONE DLGINIT\nBEGIN\n  205, 0x403, 5, "
+                  "0\n\"16等分\\000\"\n  0\nEND\n",
          "bad.rc:8: error: the DLGINIT record says 5 bytes, its data hold 9\n"},
         {dialog + "END\nIDD_ONE DLGINIT\nBEGIN\n  205, 0x403, 1, 0\n\"\\000\"\n  0\nEND\n",
          "bad.rc:7: error: dialog 100 has no combo box 205\n"},
@@ -273,7 +277,8 @@ TEST_F(ResourceCompiler, RefusesFaultsWithFileAndLine) {
 
 TEST_F(ResourceCompiler, RefusesPicturesItCannotSize) {
     write("pictures/nosize.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"/>)");
-    write("pictures/depth.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" data-bpp="3"/>)");
+    write("pictures/depth.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" data-bpp="3"/>)");
     auto [status, output] = compile("\n1 BITMAP \"pictures/nosize.svg\"\n");
     EXPECT_EQ(status, 1);
     EXPECT_NE(output.find("bad.rc:2: error: "), std::string::npos) << output;

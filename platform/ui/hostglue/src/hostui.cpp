@@ -11,7 +11,9 @@ namespace cadhostui {
 
 namespace {
 
-bool isAnswerLine(std::string_view line) { return line.substr(0, 7) == "@answer" && (line.size() == 7 || line[7] == ' '); }
+bool isAnswerLine(std::string_view line) {
+    return line.substr(0, 7) == "@answer" && (line.size() == 7 || line[7] == ' ');
+}
 
 // One '@' line on a dialog; what it cannot take stops the script with a message naming the line.
 void performLine(HWND dialog, const std::string& line) {
@@ -48,8 +50,8 @@ public:
             // at a terminal the person is told and types again.
             if (line[0] != '@' || isAnswerLine(line)) {
                 const std::string why = line[0] != '@' ? "" : " (no message box is open)";
-                console.fail("The dialog \"" + window.get()->text + "\" is open and cannot take \"" + line + "\"" + why +
-                             ".");
+                console.fail("The dialog \"" + window.get()->text + "\" is open and cannot take \"" + line +
+                             "\"" + why + ".");
                 continue;
             }
             performLine(window.get(), line);
@@ -63,8 +65,10 @@ public:
         int answer = cadui::messageBoxDefault(request.type);
         const std::vector<int> buttons = cadui::messageBoxButtons(request.type);
         std::string offered;
-        for (const int button : buttons) offered += std::string(offered.empty() ? "" : ", ") + cadui::buttonName(button);
-        if (console.interactive()) console.print("(@answer " + offered + "; another line takes the default)\n");
+        for (const int button : buttons)
+            offered += std::string(offered.empty() ? "" : ", ") + cadui::buttonName(button);
+        if (console.interactive())
+            console.print("(@answer " + offered + "; another line takes the default)\n");
         if (!console.hasTyped()) {
             const std::optional<std::string> next = console.peekLine();
             if (next && isAnswerLine(cadhost::trim(*next))) {
@@ -74,7 +78,8 @@ public:
                 if (std::find(buttons.begin(), buttons.end(), chosen) != buttons.end()) {
                     answer = chosen;
                 } else {
-                    console.fail("The message box cannot take \"" + line + "\": its buttons are " + offered + ".");
+                    console.fail("The message box cannot take \"" + line + "\": its buttons are " + offered +
+                                 ".");
                 }
             }
         }

@@ -35,7 +35,7 @@ public:
     void deactivate();  // the user switches to another window
     void close();       // the close box
     void escape();
-    void enter();       // clicks the default button
+    void enter();  // clicks the default button
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // One line per control, in template order (all) or in the order given:
@@ -47,7 +47,7 @@ public:
 
 private:
     enum class Wanted { Edit, Button, CheckOrRadio, List };
-    HWND window() const;  // the dialog, or ActionError
+    HWND window() const;                        // the dialog, or ActionError
     HWND control(int id, Wanted wanted) const;  // a control a person could act on, or ActionError
     WindowRef m_dialog;
 };

@@ -15,7 +15,8 @@ public:
     CString(const std::string& text) : m_text(text) {}       // NOLINT
     CString(std::string_view text) : m_text(text) {}         // NOLINT
     CString(char c, int count = 1) : m_text(static_cast<std::size_t>(count > 0 ? count : 0), c) {}
-    CString(const char* text, int length) : m_text(text ? std::string(text, static_cast<std::size_t>(length)) : "") {}
+    CString(const char* text, int length)
+        : m_text(text ? std::string(text, static_cast<std::size_t>(length)) : "") {}
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }

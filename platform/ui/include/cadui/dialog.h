@@ -1,8 +1,8 @@
 // Dialogs and data exchange.
 //
 // A dialog is built from its template, found in the module whose resources are current (or in the resource
-// instance a host-library dialog was given). DoModal runs it until EndDialog; Create shows it modelessly until
-// DestroyWindow. DoDataExchange moves values between members and controls; a field that does not hold a
+// instance a host-library dialog was given). DoModal runs it until EndDialog; Create shows it modelessly
+// until DestroyWindow. DoDataExchange moves values between members and controls; a field that does not hold a
 // number shows the framework's message and stops the exchange there, so later members keep their values.
 // No change notification reaches a handler while an exchange runs, in either direction.
 #pragma once

@@ -24,12 +24,12 @@ struct CRuntimeClass {
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
 // Run-time class information: the class's name, its size and its base class; no creation function.
-#define DECLARE_DYNAMIC(class_name)                      \
-public:                                                  \
-    static const CRuntimeClass class##class_name;        \
+#define DECLARE_DYNAMIC(class_name)               \
+public:                                           \
+    static const CRuntimeClass class##class_name; \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                     \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                      \
     const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), \
                                                          0xFFFF, nullptr, RUNTIME_CLASS(base_class_name)};  \
     const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
@@ -61,8 +61,8 @@ using Handler = LRESULT (*)(CCmdTarget* target, const Message& message);
 
 struct MessageEntry {
     UINT message;
-    UINT code;    // WM_COMMAND: the notification code
-    UINT id;      // WM_COMMAND: the first and last control id
+    UINT code;  // WM_COMMAND: the notification code
+    UINT id;    // WM_COMMAND: the first and last control id
     UINT lastId;
     Handler handler;
 };
@@ -144,34 +144,37 @@ protected:
     const cadui::MessageEntry* FindEntry(UINT message, UINT code, UINT id) const;
 };
 
-#define DECLARE_MESSAGE_MAP()                                        \
-protected:                                                           \
-    static const ::cadui::MessageMap* GetThisMessageMap();          \
+#define DECLARE_MESSAGE_MAP()                              \
+protected:                                                 \
+    static const ::cadui::MessageMap* GetThisMessageMap(); \
     const ::cadui::MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                          \
-    const ::cadui::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }         \
-    const ::cadui::MessageMap* theClass::GetThisMessageMap() {                                          \
-        using ThisClass [[maybe_unused]] = theClass;                                                    \
-        using TheBaseClass = baseClass;                                                                 \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                 \
+    const ::cadui::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const ::cadui::MessageMap* theClass::GetThisMessageMap() {                                 \
+        using ThisClass [[maybe_unused]] = theClass;                                           \
+        using TheBaseClass = baseClass;                                                        \
         static constexpr ::cadui::MessageEntry entries[] = {
-#define END_MESSAGE_MAP()                                                                     \
-    {0, 0, 0, 0, nullptr}};                                                                   \
-    static constexpr ::cadui::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};    \
-    return &map;                                                                               \
+// clang-format off
+#define END_MESSAGE_MAP()                                                                        \
+            {0, 0, 0, 0, nullptr}};                                                              \
+        static constexpr ::cadui::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+        return &map;                                                                             \
     }
+// clang-format on
 
 // Commands and control notifications
-#define ON_COMMAND(id, memberFxn) \
-    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), ::cadui::thunk::command<&ThisClass::memberFxn>},
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                  \
-    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast),   \
-     ::cadui::thunk::commandRange<&ThisClass::memberFxn>},
-#define ON_CONTROL(code, id, memberFxn)                                                          \
-    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id),         \
+#define ON_COMMAND(id, memberFxn)                                          \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), \
      ::cadui::thunk::command<&ThisClass::memberFxn>},
-#define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                            \
-    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(idLast),     \
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), \
+     ::cadui::thunk::commandRange<&ThisClass::memberFxn>},
+#define ON_CONTROL(code, id, memberFxn)                                                 \
+    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), \
+     ::cadui::thunk::command<&ThisClass::memberFxn>},
+#define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                       \
+    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(idLast), \
      ::cadui::thunk::commandRange<&ThisClass::memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
@@ -189,7 +192,8 @@ protected:                                                           \
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, ::cadui::thunk::plain<&ThisClass::OnPaint>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, ::cadui::thunk::plain<&ThisClass::OnClose>},
 #define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, 0, ::cadui::thunk::sysCommand<&ThisClass::OnSysCommand>},
-#define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, 0, ::cadui::thunk::queryDragIcon<&ThisClass::OnQueryDragIcon>},
+#define ON_WM_QUERYDRAGICON() \
+    {WM_QUERYDRAGICON, 0, 0, 0, ::cadui::thunk::queryDragIcon<&ThisClass::OnQueryDragIcon>},
 // Any message, user messages included: LRESULT handler(WPARAM, LPARAM).
 #define ON_MESSAGE(messageId, memberFxn) \
     {static_cast<UINT>(messageId), 0, 0, 0, ::cadui::thunk::anyMessage<&ThisClass::memberFxn>},

@@ -31,7 +31,7 @@ struct DialogTemplate {
     int fontWeight;
     bool fontItalic;
     int fontCharset;
-    int language;  // MAKELANGID(primary, sub)
+    int language;   // MAKELANGID(primary, sub)
     bool extended;  // DIALOGEX
     const ControlTemplate* controls;
     int controlCount;
@@ -55,7 +55,7 @@ struct Picture {
     int width;
     int height;
     int bitsPerPixel;
-    int stride;  // bytes per row
+    int stride;                    // bytes per row
     const std::uint32_t* palette;  // 0xRRGGBB entries
     int paletteSize;
     const unsigned char* bits;

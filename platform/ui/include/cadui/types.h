@@ -66,9 +66,13 @@ inline constexpr WPARAM MAKEWPARAM(unsigned low, unsigned high) {
 inline constexpr LPARAM MAKELPARAM(unsigned low, unsigned high) {
     return static_cast<LPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
-inline constexpr WORD MAKELANGID(unsigned primary, unsigned sub) { return static_cast<WORD>((sub << 10) | primary); }
+inline constexpr WORD MAKELANGID(unsigned primary, unsigned sub) {
+    return static_cast<WORD>((sub << 10) | primary);
+}
 // A resource named by number, where a name is expected.
-inline LPCSTR MAKEINTRESOURCE(UINT id) { return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id & 0xFFFF)); }
+inline LPCSTR MAKEINTRESOURCE(UINT id) {
+    return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id & 0xFFFF));
+}
 inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0; }
 
 // Messages

@@ -56,16 +56,16 @@ struct HWND__ {
     DWORD exStyle = 0;
     bool enabled = true;
     bool visible = false;
-    RECT unitRect{};   // as the template gives it, in dialog units
-    RECT pixelRect{};  // the same in pixels
-    HWND__* parent = nullptr;                        // a control's dialog, a dialog's owner
+    RECT unitRect{};                                // as the template gives it, in dialog units
+    RECT pixelRect{};                               // the same in pixels
+    HWND__* parent = nullptr;                       // a control's dialog, a dialog's owner
     std::vector<std::unique_ptr<HWND__>> children;  // template order, which is also the tab order
 
-    bool textSelected = false;             // edits: the whole text is selected, else the caret is at the end
-    UINT check = BST_UNCHECKED;            // buttons
-    std::vector<cadui::ListItem> items;    // combo and list boxes
+    bool textSelected = false;           // edits: the whole text is selected, else the caret is at the end
+    UINT check = BST_UNCHECKED;          // buttons
+    std::vector<cadui::ListItem> items;  // combo and list boxes
     int selection = -1;
-    HBITMAP bitmap = nullptr;              // the picture a static or button shows
+    HBITMAP bitmap = nullptr;  // the picture a static or button shows
     HICON icon = nullptr;
 
     int invalidations = 0;  // times the window was invalidated (a repaint asked for)
@@ -87,10 +87,10 @@ struct HWND__ {
     };
     std::unique_ptr<DialogState> dialog;  // dialogs only
 
-    CWnd* attached = nullptr;        // the C++ object that handles the window's messages
-    std::unique_ptr<CWnd> wrapper;   // one made on demand when nothing is attached
+    CWnd* attached = nullptr;              // the C++ object that handles the window's messages
+    std::unique_ptr<CWnd> wrapper;         // one made on demand when nothing is attached
     std::unique_ptr<HBITMAP__> ownBitmap;  // a picture static's from its template, a pick button's
-    std::uint64_t serial = 0;       // unique for the life of the process
+    std::uint64_t serial = 0;              // unique for the life of the process
     bool destroying = false;
 };
 
@@ -120,7 +120,7 @@ bool destroyWindow(HWND window);
 std::vector<HWND> topLevelWindows();
 
 HWND findControl(HWND dialog, int id);
-HWND dialogOf(HWND window);  // a control's dialog, or the dialog itself
+HWND dialogOf(HWND window);   // a control's dialog, or the dialog itself
 CWnd* objectOf(HWND window);  // the attached object, or a wrapper of the control's class
 
 // Messages go to the window's object: its message map, then the default processing.

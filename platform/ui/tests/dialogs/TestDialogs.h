@@ -27,9 +27,9 @@ public:
     CButton m_btnOK;
     CStatic m_status;
 
-    int m_changes = 0;              // change notifications of the edits name, A, N and B
-    std::vector<int> m_changedIds;  // which edit sent each
-    int m_selectionChanges = 0;     // of the combo and the list
+    int m_changes = 0;                // change notifications of the edits name, A, N and B
+    std::vector<int> m_changedIds;    // which edit sent each
+    int m_selectionChanges = 0;       // of the combo and the list
     std::vector<UINT> m_activations;  // WM_ACTIVATE states, in order
     int m_answer = 0;                 // what the question's message box answered
     int m_paints = 0;
