@@ -10,7 +10,6 @@
 using cadhost::host;
 
 AcRxObject::~AcRxObject() = default;
-AcDbDatabase::~AcDbDatabase() = default;
 
 namespace {
 

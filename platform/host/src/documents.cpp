@@ -2,7 +2,8 @@
 
 #include "cad/db.h"
 #include "cad/resource.h"
-#include "cadhost/drawing.h"
+#include "cadhost/database.h"
+#include "cadhost/dxf.h"
 #include "cadhost/host.h"
 
 namespace cadhost {
@@ -66,16 +67,30 @@ Document* DocumentManager::newDocument() {
     return add(std::make_unique<Document>(name, cadhost::newDatabase()));
 }
 
-Document* DocumentManager::openDocument(const std::string& path, std::string& error) {
+Document* DocumentManager::openDocument(const std::string& path, std::string& error, std::vector<std::string>* notes) {
     std::error_code ec;
-    const fs::path full = fs::absolute(fs::path(path), ec);
+    const fs::path full = fs::absolute(fs::path(path), ec).lexically_normal();
     if (Document* open = find(full.string())) {
         activate(open);
         return open;
     }
-    std::unique_ptr<AcDbDatabase> database = cadhost::readDatabase(full.string(), error);
-    if (!database) return nullptr;
-    return add(std::make_unique<Document>(full.string(), std::move(database)));
+    if (!fs::is_regular_file(full, ec)) {
+        error = "no such file.";
+        return nullptr;
+    }
+    dxf::ReadResult read = dxf::readFile(full.string());
+    if (!read.drawing) {
+        error = read.error;
+        return nullptr;
+    }
+    if (notes != nullptr) *notes = std::move(read.notes);
+    return add(std::make_unique<Document>(full.string(), makeDatabase(std::move(*read.drawing))));
+}
+
+bool DocumentManager::saveAs(Document* doc, const std::string& path, std::string& error) {
+    if (!dxf::writeFile(drawingOf(*doc->database()), path, error)) return false;
+    doc->rename(path);
+    return true;
 }
 
 void DocumentManager::closeDocument(Document* doc) {

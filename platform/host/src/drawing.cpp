@@ -1,30 +1,274 @@
-#include <fstream>
-
-#include "cad/db.h"
 #include "cadhost/drawing.h"
-#include "cadhost/host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace cadhost {
 
-std::unique_ptr<AcDbDatabase> newDatabase() { return std::make_unique<AcDbDatabase>(); }
+namespace {
 
-std::unique_ptr<AcDbDatabase> readDatabase(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        error = "no such file.";
-        return nullptr;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Rough size of a line of text: each character (a code point) as wide as the text is high.
+double textWidth(std::string_view text, double height, double widthFactor) {
+    std::size_t characters = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::string first;
-    if (!file || !std::getline(file, first)) {
-        error = "the file cannot be read.";
-        return nullptr;
+    return static_cast<double>(characters) * height * widthFactor;
+}
+
+// A box of the given size whose corner `anchor` (fractions of its width and height from its lower left)
+// sits at position, turned by rotation about it.
+void addBox(Extents& extents, const AcGePoint3d& position, double width, double height, double rotation,
+            double anchorX, double anchorY) {
+    const double c = std::cos(rotation), s = std::sin(rotation);
+    for (const double fx : {0.0, 1.0}) {
+        for (const double fy : {0.0, 1.0}) {
+            const double x = (fx - anchorX) * width;
+            const double y = (fy - anchorY) * height;
+            extents.add(AcGePoint3d(position.x + x * c - y * s, position.y + x * s + y * c, position.z));
+        }
     }
-    if (trim(first) != "0" && trim(first) != "999") {
-        error = "not a DXF drawing.";
-        return nullptr;
+}
+
+void addArc(Extents& extents, const Arc& arc) {
+    double start = std::fmod(arc.startAngle, kTwoPi);
+    if (start < 0) start += kTwoPi;
+    double sweep = std::fmod(arc.endAngle - arc.startAngle, kTwoPi);
+    if (sweep <= 0) sweep += kTwoPi;
+    const auto pointAt = [&](double angle) {
+        return AcGePoint3d(arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle),
+                           arc.centre.z);
+    };
+    extents.add(pointAt(start));
+    extents.add(pointAt(start + sweep));
+    // The quadrant points the arc passes.
+    for (int quadrant = 0; quadrant < 8; ++quadrant) {
+        const double angle = quadrant * std::numbers::pi / 2;
+        if (angle > start && angle < start + sweep) extents.add(pointAt(angle));
     }
-    return std::make_unique<AcDbDatabase>();
+}
+
+}  // namespace
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return upper(x) == upper(y);
+           });
+}
+
+const char* typeName(const Geometry& geometry) {
+    struct Names {
+        const char* operator()(const Line&) const { return "LINE"; }
+        const char* operator()(const Arc&) const { return "ARC"; }
+        const char* operator()(const Circle&) const { return "CIRCLE"; }
+        const char* operator()(const Face&) const { return "3DFACE"; }
+        const char* operator()(const Text&) const { return "TEXT"; }
+        const char* operator()(const MText&) const { return "MTEXT"; }
+        const char* operator()(const Insert&) const { return "INSERT"; }
+        const char* operator()(const AttributeDefinition&) const { return "ATTDEF"; }
+    };
+    return std::visit(Names{}, geometry);
+}
+
+void Extents::add(const AcGePoint3d& point) {
+    if (empty) {
+        min = max = point;
+        empty = false;
+        return;
+    }
+    min = AcGePoint3d(std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z));
+    max = AcGePoint3d(std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z));
+}
+
+void Extents::add(const Extents& other) {
+    if (other.empty) return;
+    add(other.min);
+    add(other.max);
+}
+
+AcGePoint3d insertTransform(const Insert& insert, const AcGePoint3d& blockBase, const AcGePoint3d& point) {
+    const double x = (point.x - blockBase.x) * insert.xScale;
+    const double y = (point.y - blockBase.y) * insert.yScale;
+    const double z = (point.z - blockBase.z) * insert.zScale;
+    const double c = std::cos(insert.rotation), s = std::sin(insert.rotation);
+    return AcGePoint3d(insert.position.x + x * c - y * s, insert.position.y + x * s + y * c, insert.position.z + z);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+Drawing::Drawing() {
+    m_layerTable = newHandle();
+    m_blockTable = newHandle();
+    m_objects[m_layerTable] = ObjectRef{ObjectRef::LayerTable, 0, 0};
+    m_objects[m_blockTable] = ObjectRef{ObjectRef::BlockTable, 0, 0};
+    addLayer(Layer("0"));
+    addStyle(TextStyle(std::string(kStandardStyle)));
+    addBlock(std::string(kModelSpace), AcGePoint3d::kOrigin);
+}
+
+Layer* Drawing::findLayer(std::string_view name) {
+    auto found = std::find_if(m_layers.begin(), m_layers.end(), [&](const Layer& l) { return sameName(l.name, name); });
+    return found == m_layers.end() ? nullptr : &*found;
+}
+
+const Layer* Drawing::findLayer(std::string_view name) const { return const_cast<Drawing*>(this)->findLayer(name); }
+
+Layer& Drawing::addLayer(Layer layer) {
+    layer.handle = newHandle();
+    m_objects[layer.handle] = ObjectRef{ObjectRef::LayerRecord, 0, m_layers.size()};
+    return m_layers.emplace_back(std::move(layer));
+}
+
+bool Drawing::setCurrentLayer(std::string_view name) {
+    const Layer* layer = findLayer(name);
+    if (layer == nullptr || layer->frozen) return false;
+    m_currentLayer = layer->name;
+    return true;
+}
+
+TextStyle* Drawing::findStyle(std::string_view name) {
+    auto found = std::find_if(m_styles.begin(), m_styles.end(), [&](const TextStyle& s) { return sameName(s.name, name); });
+    return found == m_styles.end() ? nullptr : &*found;
+}
+
+const TextStyle* Drawing::findStyle(std::string_view name) const {
+    return const_cast<Drawing*>(this)->findStyle(name);
+}
+
+TextStyle& Drawing::addStyle(TextStyle style) {
+    style.handle = newHandle();
+    return m_styles.emplace_back(std::move(style));
+}
+
+void Drawing::setCurrentStyle(std::string_view name) {
+    if (const TextStyle* style = findStyle(name)) m_currentStyle = style->name;
+}
+
+std::optional<std::size_t> Drawing::findBlock(std::string_view name) const {
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        if (sameName(m_blocks[i].name, name)) return i;
+    }
+    return std::nullopt;
+}
+
+std::size_t Drawing::addBlock(std::string name, const AcGePoint3d& base) {
+    Block& block = m_blocks.emplace_back();
+    block.name = std::move(name);
+    block.base = base;
+    block.handle = newHandle();
+    m_objects[block.handle] = ObjectRef{ObjectRef::BlockRecord, m_blocks.size() - 1, 0};
+    return m_blocks.size() - 1;
+}
+
+void Drawing::redefineBlock(std::size_t blockIndex, const AcGePoint3d& base, std::vector<Entity> entities) {
+    Block& target = m_blocks[blockIndex];
+    for (const Entity& old : target.entities) m_objects.erase(old.handle);
+    target.base = base;
+    target.entities.clear();
+    for (Entity& entity : entities) append(blockIndex, std::move(entity));
+}
+
+Entity& Drawing::append(std::size_t blockIndex, Entity entity) {
+    entity.handle = newHandle();
+    std::vector<Entity>& entities = m_blocks[blockIndex].entities;
+    entities.push_back(std::move(entity));
+    index(blockIndex, entities.size() - 1);
+    return entities.back();
+}
+
+void Drawing::reserve(std::size_t entities) {
+    modelSpace().entities.reserve(modelSpace().entities.size() + entities);
+    m_objects.reserve(m_objects.size() + entities);
+}
+
+void Drawing::index(std::size_t blockIndex, std::size_t entityIndex) {
+    m_objects[m_blocks[blockIndex].entities[entityIndex].handle] =
+        ObjectRef{ObjectRef::EntityObject, blockIndex, entityIndex};
+}
+
+std::optional<ObjectRef> Drawing::find(Handle handle) const {
+    auto found = m_objects.find(handle);
+    if (found == m_objects.end()) return std::nullopt;
+    return found->second;
+}
+
+Entity* Drawing::entity(Handle handle) {
+    const std::optional<ObjectRef> ref = find(handle);
+    if (!ref || ref->kind != ObjectRef::EntityObject) return nullptr;
+    return &m_blocks[ref->block].entities[ref->index];
+}
+
+std::size_t Drawing::entityCount() const {
+    return static_cast<std::size_t>(std::count_if(modelSpace().entities.begin(), modelSpace().entities.end(),
+                                                  [](const Entity& e) { return !e.erased; }));
+}
+
+Extents Drawing::extents() const {
+    // Blocks are measured once each; a block that (through a damaged file) contains itself counts as empty
+    // where it recurs.
+    std::vector<std::optional<Extents>> measured(m_blocks.size());
+    std::vector<bool> measuring(m_blocks.size(), false);
+    const auto measure = [&](const auto& self, std::size_t blockIndex) -> Extents {
+        if (measured[blockIndex]) return *measured[blockIndex];
+        if (measuring[blockIndex]) return Extents{};
+        measuring[blockIndex] = true;
+        Extents result;
+        for (const Entity& entity : m_blocks[blockIndex].entities) {
+            if (entity.erased) continue;
+            if (const Layer* layer = findLayer(entity.layer); layer != nullptr && layer->frozen) continue;
+            std::visit(
+                [&](const auto& g) {
+                    using T = std::decay_t<decltype(g)>;
+                    if constexpr (std::is_same_v<T, Line>) {
+                        result.add(g.start);
+                        result.add(g.end);
+                    } else if constexpr (std::is_same_v<T, Arc>) {
+                        addArc(result, g);
+                    } else if constexpr (std::is_same_v<T, Circle>) {
+                        addArc(result, Arc{g.centre, g.radius, 0, kTwoPi});
+                    } else if constexpr (std::is_same_v<T, Face>) {
+                        for (const AcGePoint3d& corner : g.corners) result.add(corner);
+                    } else if constexpr (std::is_same_v<T, Text>) {
+                        addBox(result, g.position, textWidth(g.text, g.height, g.widthFactor), g.height, g.rotation,
+                               0, 0);
+                    } else if constexpr (std::is_same_v<T, MText>) {
+                        const double width = g.width > 0 ? g.width : textWidth(g.contents, g.height, 1);
+                        const int column = (g.attachment - 1) % 3, row = (g.attachment - 1) / 3;
+                        addBox(result, g.location, width, g.height, g.rotation, column / 2.0, 1 - row / 2.0);
+                    } else if constexpr (std::is_same_v<T, AttributeDefinition>) {
+                        // Inside an insert a definition becomes an attribute and shows there; on its own it
+                        // shows its tag.
+                        if (blockIndex == 0) addBox(result, g.position, textWidth(g.tag, g.height, 1), g.height, g.rotation, 0, 0);
+                    } else if constexpr (std::is_same_v<T, Insert>) {
+                        for (const Attribute& a : g.attributes) {
+                            if ((a.flags & 1) == 0) addBox(result, a.position, textWidth(a.value, a.height, 1), a.height, a.rotation, 0, 0);
+                        }
+                        const std::optional<std::size_t> inserted = findBlock(g.block);
+                        if (!inserted) return;
+                        const Extents inner = self(self, *inserted);
+                        if (inner.empty) return;
+                        const AcGePoint3d& base = m_blocks[*inserted].base;
+                        for (const double x : {inner.min.x, inner.max.x}) {
+                            for (const double y : {inner.min.y, inner.max.y}) {
+                                for (const double z : {inner.min.z, inner.max.z}) {
+                                    result.add(insertTransform(g, base, AcGePoint3d(x, y, z)));
+                                }
+                            }
+                        }
+                    }
+                },
+                entity.geometry);
+        }
+        measuring[blockIndex] = false;
+        measured[blockIndex] = result;
+        return result;
+    };
+    return measure(measure, 0);
 }
 
 }  // namespace cadhost

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cadhost/database.h"
 #include "cadhost/host.h"
 
 namespace cadhost {
@@ -18,13 +19,6 @@ std::string folderWithSlash(const fs::path& folder) {
     std::string text = folder.string();
     if (text.empty() || text.back() != '/') text.push_back('/');
     return text;
-}
-
-resbuf textValue(const char* text) {
-    resbuf rb{};
-    rb.restype = RTSTR;
-    rb.resval.rstring = const_cast<char*>(text);
-    return rb;
 }
 
 resbuf shortValue(short value) {
@@ -68,6 +62,7 @@ void Host::start(const Options& options, std::unique_ptr<Input> input, std::ostr
     registerShellCommands();
     registerVariables();
     m_calls.clear();
+    m_selections = SelectionSets{};
     m_initGetFlags = 0;
     m_initGetKeywords.clear();
     m_quit = false;
@@ -227,7 +222,32 @@ void Host::registerVariables() {
     m_variables.define("BLIPMODE", shortValue(0));
     m_variables.define("CMDECHO", shortValue(1));
     m_variables.define("FILEDIA", shortValue(1));
-    m_variables.define("CLAYER", textValue("0"));
+    // The current drawing's current layer: setting it to a layer the drawing lacks, or one frozen, fails.
+    m_variables.define(
+        "CLAYER",
+        [this](resbuf& result) {
+            const Document* doc = m_documents.current();
+            if (doc == nullptr) return false;
+            result.restype = RTSTR;
+            result.resval.rstring = copyText(drawingOf(*doc->database()).currentLayer());
+            return true;
+        },
+        [this](const resbuf& value) {
+            Document* doc = m_documents.current();
+            if (doc == nullptr || value.restype != RTSTR || value.resval.rstring == nullptr) return RTERROR;
+            return drawingOf(*doc->database()).setCurrentLayer(value.resval.rstring) ? RTNORM : RTERROR;
+        });
+    // The height of the current view, in drawing units.
+    m_variables.define(
+        "VIEWSIZE",
+        [this](resbuf& result) {
+            const Document* doc = m_documents.current();
+            if (doc == nullptr) return false;
+            result.restype = RTREAL;
+            result.resval.rreal = drawingOf(*doc->database()).view.height;
+            return true;
+        },
+        nullptr);
     m_variables.define(
         "DWGNAME",
         [this](resbuf& result) {
@@ -255,6 +275,7 @@ void Host::registerVariables() {
 
 void Host::registerShellCommands() {
     HostCommands& commands = m_hostCommands;
+    registerDrawingCommands(commands);
     commands.add(
         "LOAD",
         [this](CommandInput& input) {

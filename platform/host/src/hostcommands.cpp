@@ -29,7 +29,8 @@ std::string Token::display() const {
 }
 
 const Token* CommandInput::nextArgument() {
-    if (m_next >= m_tokens.size()) return nullptr;
+    m_lastFromArgument = m_next < m_tokens.size();
+    if (!m_lastFromArgument) return nullptr;
     return &m_tokens[m_next++];
 }
 
@@ -38,9 +39,18 @@ void CommandInput::refuse(const std::string& message) {
     host().console().print(message + "\n");
 }
 
+void CommandInput::cannot(const std::string& message) {
+    if (m_lastFromArgument) refuse(message);
+    else host().console().reject(message);
+}
+
+void CommandInput::inform(const std::string& text) const {
+    if (!m_fromProgram || commandEcho()) host().console().print(text);
+}
+
 std::optional<std::string> CommandInput::text(const std::string& prompt, bool wholeLine) {
     if (const Token* argument = nextArgument()) {
-        if (m_echo && commandEcho()) host().console().print(prompt + argument->display() + "\n");
+        if (commandEcho()) host().console().print(prompt + argument->display() + "\n");
         return argument->display();
     }
     Console& console = host().console();
@@ -64,7 +74,8 @@ int CommandInput::point(const std::string& prompt, double result[3], bool allowE
         const Token& argument = m_tokens[m_next];
         if (argument.kind == Token::Point) {
             ++m_next;
-            if (m_echo && commandEcho()) host().console().print(prompt + argument.display() + "\n");
+            m_lastFromArgument = true;
+            if (commandEcho()) host().console().print(prompt + argument.display() + "\n");
             if (!allFinite(argument.point)) {
                 refuse("Invalid point: the coordinates must be finite numbers.");
                 return RTREJ;
@@ -94,6 +105,23 @@ int CommandInput::point(const std::string& prompt, double result[3], bool allowE
         }
         if (parsePoint(*answer, result)) return RTNORM;
         if (!host().console().reject("Invalid point: " + *answer + " (type x,y or x,y,z).")) return RTCAN;
+    }
+}
+
+std::optional<std::string> CommandInput::ask(const std::string& prompt,
+                                             const std::function<std::string(const std::string&)>& check,
+                                             bool wholeLine) {
+    while (true) {
+        const bool argument = fromArguments();
+        const std::optional<std::string> answer = text(prompt, wholeLine);
+        if (!answer) return std::nullopt;
+        const std::string problem = check(*answer);
+        if (problem.empty()) return answer;
+        if (argument) {
+            refuse(problem);
+            return std::nullopt;
+        }
+        if (!host().console().reject(problem)) return std::nullopt;
     }
 }
 
@@ -184,6 +212,13 @@ int acedCommand(int rtype, ...) {
     tokens.erase(tokens.begin());
     // The international and built-in prefixes: "_.ZOOM".
     while (!name.empty() && (name[0] == '_' || name[0] == '.')) name.erase(0, 1);
-    cadhost::CommandInput input(std::move(tokens));
-    return cadhost::host().runCommand(name, input);
+    cadhost::CommandInput input(std::move(tokens), true);
+    const int status = cadhost::host().runCommand(name, input);
+    if (status == RTNORM && input.refused()) return RTREJ;
+    if (status == RTNORM && input.leftover()) {
+        // A real host would take what is left as the next commands; here the call is refused instead.
+        cadhost::host().console().print(cadhost::toUpper(name) + " ended before all its arguments were used.\n");
+        return RTREJ;
+    }
+    return status;
 }

@@ -43,4 +43,38 @@ bool parsePoint(std::string_view text, double result[3]) {
 
 std::string formatReal(double value) { return cadwin::formatShortest(value); }
 
+namespace {
+
+bool matchesOne(std::string_view name, std::string_view pattern) {
+    // Iterative wildcard match: the last '*' is where a mismatch retries from.
+    std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(name[n]))) {
+            ++n, ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+bool matchesPattern(std::string_view name, std::string_view patterns) {
+    while (true) {
+        const auto comma = patterns.find(',');
+        if (matchesOne(name, trim(patterns.substr(0, comma)))) return true;
+        if (comma == std::string_view::npos) return false;
+        patterns.remove_prefix(comma + 1);
+    }
+}
+
 }  // namespace cadhost

@@ -168,7 +168,11 @@ public:
 
     Document* current() const { return m_current; }
     Document* newDocument();
-    Document* openDocument(const std::string& path, std::string& error);
+    // Opens a drawing file; on failure nothing changes and error says why. Notes say what the file held
+    // that the host leaves out.
+    Document* openDocument(const std::string& path, std::string& error, std::vector<std::string>* notes = nullptr);
+    // Saves a drawing under a path, which it is then known by; on failure nothing changes.
+    bool saveAs(Document* doc, const std::string& path, std::string& error);
     void closeDocument(Document* doc);
     void closeAll();
     void activate(Document* doc);
@@ -232,8 +236,10 @@ struct Token {
 
 class CommandInput {
 public:
-    explicit CommandInput(std::vector<Token> tokens = {}, bool echo = true)
-        : m_tokens(std::move(tokens)), m_echo(echo) {}
+    // fromProgram: the command runs for acedCommand, whose arguments answer first (echoed only while
+    // CMDECHO is on).
+    explicit CommandInput(std::vector<Token> tokens = {}, bool fromProgram = false)
+        : m_tokens(std::move(tokens)), m_fromProgram(fromProgram) {}
 
     // Each returns the answer, or nothing when the user cancelled (or the input ended): the command stops.
     // An empty text or an Enter is an empty answer.
@@ -242,6 +248,12 @@ public:
     // RTCAN, RTREJ for a refused argument.
     int point(const std::string& prompt, double result[3], bool allowEnter = false);
     int real(const std::string& prompt, double& result, bool allowEnter = false);
+    // Asks until the answer passes check (which says what is wrong with it, or nothing). Nothing when the
+    // user cancels or the input ends, or when an argument fails the check: the command is then refused.
+    std::optional<std::string> ask(const std::string& prompt, const std::function<std::string(const std::string&)>& check,
+                                   bool wholeLine = false);
+    // What a command returns when an answer did not come: RTREJ for a refused argument, else RTCAN.
+    int stopped() const { return m_refused ? RTREJ : RTCAN; }
 
     bool fromArguments() const { return m_next < m_tokens.size(); }
     // Tokens left over when the command ended: the caller refuses them.
@@ -249,12 +261,18 @@ public:
     // An argument that the command refused: acedCommand returns an error code.
     void refuse(const std::string& message);
     bool refused() const { return m_refused; }
+    // An answer the command could take but not carry out (a layer that cannot be frozen): an argument's is
+    // refused and the command goes on; a user's is rejected as a script line that cannot be carried out.
+    void cannot(const std::string& message);
+    // What the command tells the user; quiet for a program's command while CMDECHO is off.
+    void inform(const std::string& text) const;
 
 private:
     const Token* nextArgument();
     std::vector<Token> m_tokens;
     std::size_t m_next = 0;
-    bool m_echo;
+    bool m_fromProgram;
+    bool m_lastFromArgument = false;
     bool m_refused = false;
 };
 
@@ -276,6 +294,29 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+// Selection sets, each the ids of the entities it holds, named by a number.
+
+class SelectionSets {
+public:
+    std::int64_t add(std::vector<std::int64_t> members) {
+        m_sets[++m_last] = std::move(members);
+        return m_last;
+    }
+    const std::vector<std::int64_t>* find(std::int64_t name) const {
+        auto found = m_sets.find(name);
+        return found == m_sets.end() ? nullptr : &found->second;
+    }
+    bool remove(std::int64_t name) { return m_sets.erase(name) != 0; }
+
+private:
+    std::map<std::int64_t, std::vector<std::int64_t>> m_sets;
+    std::int64_t m_last = 0;
+};
+
+// The host's commands that work on drawings.
+void registerDrawingCommands(HostCommands& commands);
+
+// ---------------------------------------------------------------------------------------------------------
 // The host
 
 class Host {
@@ -295,6 +336,7 @@ public:
     DocumentManager& documents() { return m_documents; }
     SystemVariables& variables() { return m_variables; }
     HostCommands& hostCommands() { return m_hostCommands; }
+    SelectionSets& selections() { return m_selections; }
 
     // The command-line loop: runs queued strings when idle, reads commands until the input ends or QUIT.
     // Returns the exit status: 0, or 1 when a line could not be carried out.
@@ -357,6 +399,7 @@ private:
     DocumentManager m_documents;
     SystemVariables m_variables;
     HostCommands m_hostCommands;
+    SelectionSets m_selections;
     DialogLineHandler m_dialogLines;
     AlertHandler m_alert;
     std::vector<LispCall> m_calls;
@@ -375,6 +418,9 @@ std::optional<double> parseReal(std::string_view text);
 std::optional<int> parseInt(std::string_view text);
 // "x,y[,z]"
 bool parsePoint(std::string_view text, double result[3]);
+// Whether a name matches a pattern: names separated by commas, each with * and ? for any characters and
+// any one character, without regard to case.
+bool matchesPattern(std::string_view name, std::string_view patterns);
 std::string formatReal(double value);
 
 }  // namespace cadhost

@@ -96,9 +96,34 @@ int acedFindFile(const char* name, char* result, int size);  // size: of result,
 int acedGetVar(const char* name, resbuf* result);
 int acedSetVar(const char* name, const resbuf* value);
 
-// Prompts.
+// Prompts. A point is typed as x,y or x,y,z; under acedInitGet's RSG_NONULL an Enter is refused (asked again
+// at a terminal); ^C cancels (RTCAN).
 int acedInitGet(int flags, const char* keywords);
 int acedGetPoint(const ads_point base, const char* prompt, ads_point result);
 int acedGetString(int allowSpaces, const char* prompt, char* result, int size);
 int acedGetReal(const char* prompt, ads_real* result);
 int acedGetInt(const char* prompt, int* result);
+
+// The file dialog: asks for a path under a title, an empty answer taking the default. ext is the extension
+// given to a name typed without one. Flag 1: a file to be made (else it must exist). On RTNORM the path is
+// in result, a result buffer of type RTSTR that the caller releases; ^C gives RTCAN.
+int acedGetFileD(const char* title, const char* defaultPath, const char* ext, int flags, resbuf* result);
+
+// Points and angles in the xy plane (radians, counter-clockwise from the x axis).
+void acutPolar(const ads_point point, ads_real angle, ads_real distance, ads_point result);
+ads_real acutAngle(const ads_point from, const ads_point to);
+// Where the lines from1-to1 and from2-to2 meet: RTNORM with the point, RTNONE when they are parallel or
+// do not meet (with teston, also when the point is not on both segments).
+int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2, const ads_point to2, int teston,
+               ads_point result);
+// A real as text: unit 1 scientific, 2 (and -1) decimal; prec digits after the point (-1: 4). str takes
+// up to 132 characters and the terminator; a longer text is refused with RTERROR.
+int acdbRToS(ads_real value, int unit, int prec, char* str);
+
+// Selection sets. acedSSGet takes the mode "X" (the whole drawing), with a filter list of entity types
+// (group 0, or RTDXF0) and layers (group 8), each a name, a list separated by commas, or a pattern with *
+// and ?. RTERROR when nothing matches, as for a selection that found nothing.
+int acedSSGet(const char* mode, const void* point1, const void* point2, const resbuf* filter, ads_name set);
+int acedSSLength(const ads_name set, long* length);
+int acedSSName(const ads_name set, long index, ads_name entity);
+int acedSSFree(const ads_name set);

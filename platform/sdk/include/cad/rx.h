@@ -8,6 +8,7 @@
 namespace Adesk {
 using Int8 = std::int8_t;
 using Int16 = std::int16_t;
+using UInt16 = std::uint16_t;
 using Int32 = std::int32_t;
 using UInt8 = std::uint8_t;
 using UInt32 = std::uint32_t;
@@ -31,6 +32,8 @@ enum ErrorStatus {
     eWasOpenForRead = 80,
     eWasOpenForWrite = 81,
     eNotOpenForWrite = 84,
+    eNotInDatabase = 104,
+    eNoDatabase = 105,
     eInvalidIndex = 107,
     eFileNotFound = 117,
     eBadDwgFile = 118,
@@ -44,6 +47,8 @@ enum ErrorStatus {
     eDwgObjectImproperlyRead = 216,
     eLockViolation = 240,
     eBadLayerName = 253,
+    eOnLockedLayer = 275,
+    eCannotFreezeCurrentLayer = 276,
 };
 }  // namespace Acad
 
