@@ -1,17 +1,29 @@
-# add_script_test(NAME SCRIPT script [EXPECT transcript] [STATUS code] [ARGS ...])
+# add_script_test(NAME SCRIPT script [EXPECT transcript] [STATUS code] [ARGS ...] [IN_HOST_FOLDER]
+#                 [CHECK command ...])
 #
 # Runs cadhost on a script from a fresh copy of the host folder and compares the transcript with the
 # expected one (when given) and the exit status with the expected status (0 unless given).
+# IN_HOST_FOLDER runs cadhost in the copy of the host folder (so that the files a script writes land there)
+# instead of the script's folder. CHECK runs a command afterwards in that copy, with the transcript's path
+# as its last argument; the test fails when it does.
 function(add_script_test name)
-    cmake_parse_arguments(T "" "SCRIPT;EXPECT;STATUS" "ARGS" ${ARGN})
+    cmake_parse_arguments(T "IN_HOST_FOLDER" "SCRIPT;EXPECT;STATUS" "ARGS;CHECK" ${ARGN})
     if(NOT DEFINED T_STATUS)
         set(T_STATUS 0)
     endif()
+    set(check)
+    if(T_CHECK)
+        set(check --check-with ${T_CHECK})
+    endif()
     add_test(NAME ${name}
         COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-script-test.sh
-                $<TARGET_FILE:cadhost_program> ${T_SCRIPT} "${T_EXPECT}" ${T_STATUS} ${T_ARGS}
+                $<TARGET_FILE:cadhost_program> ${T_SCRIPT} "${T_EXPECT}" ${T_STATUS} ${T_ARGS} ${check}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "CADHOST_TEST_MODULES=${TEST_MODULE_DIR}")
+    set(environment "CADHOST_TEST_MODULES=${TEST_MODULE_DIR}")
+    if(T_IN_HOST_FOLDER)
+        list(APPEND environment "CADHOST_TEST_IN_HOST_FOLDER=1")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # add_script_tests(PREFIX prefix DIR dir CASES name:status... [ARGS ...])

@@ -601,7 +601,8 @@ int insert(CommandInput& input) {
 std::string entityLine(const Entity& entity) {
     std::string line = std::string(typeName(entity.geometry)) + " " + quote(entity.layer);
     if (entity.colour != kColourByLayer) line += " colour " + std::to_string(entity.colour);
-    const auto angle = [](double radians) { return number(radians / kDegree); };
+    // Degrees as the drawing file holds them.
+    const auto angle = [](double radians) { return number(radians * (180 / std::numbers::pi)); };
     std::visit(
         [&](const auto& g) {
             using T = std::decay_t<decltype(g)>;

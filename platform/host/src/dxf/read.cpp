@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <bitset>
 #include <map>
 #include <memory>
@@ -278,8 +279,19 @@ public:
         if (r.number(41) > 0) m_drawing.view.aspect = r.number(41);
     }
 
-    // After the last group: the current layer and style the header named, when they exist.
+    // After the last group: layers that entities name but the file's table lacks (a file may have no
+    // tables at all), and the current layer and style the header named, when they exist.
     void finish() {
+        std::vector<std::string> missing;
+        for (const Block& block : m_drawing.blocks()) {
+            for (const Entity& entity : block.entities) {
+                if (m_drawing.findLayer(entity.layer) == nullptr &&
+                    std::none_of(missing.begin(), missing.end(), [&](const std::string& m) { return sameName(m, entity.layer); })) {
+                    missing.push_back(entity.layer);
+                }
+            }
+        }
+        for (const std::string& name : missing) m_drawing.addLayer(Layer(name));
         if (!m_currentLayer.empty() && !m_drawing.setCurrentLayer(m_currentLayer)) {
             note("its current layer " + m_currentLayer + " is missing or frozen; layer 0 is current");
         }
