@@ -64,6 +64,45 @@ void acrxBuildClassHierarchy() {}
 // ---------------------------------------------------------------------------------------------------------
 // Result buffers
 
+namespace {
+
+// What a result buffer of a type carries. Besides the RT codes, filter and entity lists use drawing-file
+// group codes, each carrying what its group does in a file.
+enum class Carries { Nothing, Text, Point, Real, Short, Long, Unknown };
+
+Carries carries(int type) {
+    const auto in = [type](int first, int last) { return type >= first && type <= last; };
+    switch (type) {
+        case RTSTR:
+        case RTDXF0: return Carries::Text;
+        case RTREAL:
+        case RTANG:
+        case RTORINT: return Carries::Real;
+        case RTSHORT: return Carries::Short;
+        case RTLONG: return Carries::Long;
+        case RTPOINT:
+        case RT3DPOINT: return Carries::Point;
+        case RTLB:
+        case RTLE:
+        case RTDOTE:
+        case RTNIL:
+        case RTT:
+        case RTVOID: return Carries::Nothing;
+        default: break;
+    }
+    if (in(1, 9) || in(100, 109) || in(300, 319) || in(410, 419) || in(430, 439) || in(470, 479) || type == 999 ||
+        in(1000, 1009)) {
+        return Carries::Text;
+    }
+    if (in(10, 19) || type == 210 || in(1010, 1019)) return Carries::Point;
+    if (in(38, 59) || in(140, 149) || in(460, 469) || in(1040, 1059)) return Carries::Real;
+    if (in(60, 79) || in(170, 179) || in(270, 289) || in(370, 389) || in(400, 409) || in(1060, 1070)) return Carries::Short;
+    if (in(90, 99) || in(420, 429) || in(440, 459) || type == 1071) return Carries::Long;
+    return Carries::Unknown;
+}
+
+}  // namespace
+
 resbuf* acutNewRb(int type) {
     auto* rb = static_cast<resbuf*>(std::calloc(1, sizeof(resbuf)));
     rb->restype = static_cast<short>(type);
@@ -73,7 +112,7 @@ resbuf* acutNewRb(int type) {
 int acutRelRb(resbuf* rb) {
     while (rb != nullptr) {
         resbuf* next = rb->rbnext;
-        if (rb->restype == RTSTR) std::free(rb->resval.rstring);
+        if (carries(rb->restype) == Carries::Text) std::free(rb->resval.rstring);
         std::free(rb);
         rb = next;
     }
@@ -87,34 +126,26 @@ resbuf* acutBuildList(int rtype, ...) {
     va_start(args, rtype);
     for (int type = rtype; type != 0 && type != RTNONE; type = va_arg(args, int)) {
         resbuf* rb = acutNewRb(type);
-        switch (type) {
-            case RTSTR: {
+        switch (carries(type)) {
+            case Carries::Text: {
                 const char* text = va_arg(args, const char*);
                 const std::size_t size = std::strlen(text ? text : "") + 1;
                 rb->resval.rstring = static_cast<char*>(std::malloc(size));
                 std::memcpy(rb->resval.rstring, text ? text : "", size);
                 break;
             }
-            case RTREAL:
-            case RTANG:
-            case RTORINT: rb->resval.rreal = va_arg(args, double); break;
-            case RTSHORT: rb->resval.rint = static_cast<short>(va_arg(args, int)); break;
-            case RTLONG: rb->resval.rlong = va_arg(args, std::int32_t); break;
-            case RTPOINT:
-            case RT3DPOINT: {
+            case Carries::Real: rb->resval.rreal = va_arg(args, double); break;
+            case Carries::Short: rb->resval.rint = static_cast<short>(va_arg(args, int)); break;
+            case Carries::Long: rb->resval.rlong = va_arg(args, std::int32_t); break;
+            case Carries::Point: {
                 const double* point = va_arg(args, const double*);
                 rb->resval.rpoint[0] = point[0];
                 rb->resval.rpoint[1] = point[1];
-                rb->resval.rpoint[2] = type == RT3DPOINT ? point[2] : 0.0;
+                rb->resval.rpoint[2] = type == RTPOINT ? 0.0 : point[2];
                 break;
             }
-            case RTLB:
-            case RTLE:
-            case RTDOTE:
-            case RTNIL:
-            case RTT:
-            case RTVOID: break;
-            default:
+            case Carries::Nothing: break;
+            case Carries::Unknown:
                 // A type this list cannot carry: nothing is built rather than a list that lies.
                 std::free(rb);
                 va_end(args);

@@ -115,8 +115,8 @@ def label(path):
     msp = doc.modelspace()
     msp.add_blockref("FRAME", (0, 0), dxfattribs={"layer": "LABEL"})
     msp.add_attdef("NAME", (2, 12), dxfattribs={"prompt": "零件名称", "height": 3.5, "layer": "LABEL"})
-    msp.add_attdef("SIZE", (2, 4), dxfattribs={"prompt": "Size", "text": "100", "height": 3.5, "layer": "LABEL"})
-    msp.add_attdef("MAKER", (40, 4), dxfattribs={"prompt": "Maker", "text": "RUMO", "height": 2.5, "flags": 8})
+    msp.add_attdef("SIZE", (2, 4), "100", dxfattribs={"prompt": "Size", "height": 3.5, "layer": "LABEL"})
+    msp.add_attdef("MAKER", (40, 4), "RUMO", dxfattribs={"prompt": "Maker", "height": 2.5, "flags": 8})
     doc.saveas(path)
 
 

@@ -56,9 +56,10 @@ const std::map<std::string, RecordKind, std::less<>>& recordKinds() {
         {"3DFACE", kind("", Reader::Dxflib, {10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33})},
         {"TEXT", kind("", Reader::Dxflib, {1, 7, 10, 20, 30, 40, 41, 50})},
         {"INSERT", kind("", Reader::Dxflib, {2, 10, 20, 30, 41, 42, 43, 50})},
-        {"ATTRIB", kind("", Reader::Dxflib, {1, 2, 7, 10, 20, 30, 40, 50})},
+        {"ATTRIB", kind("", Reader::Own, {1, 2, 7, 10, 20, 30, 40, 50, 70})},
         {"SEQEND", kind("", Reader::Dxflib, {})},
-        // dxflib reads neither of these, and a multiline text's pieces only when it reads the file itself.
+        // dxflib reads no attribute definitions, an attribute's flags, nor (unless it reads the file itself)
+        // a multiline text's pieces.
         {"ATTDEF", kind("", Reader::Own, {1, 2, 3, 7, 10, 20, 30, 40, 50, 70})},
         {"MTEXT", kind("", Reader::Own, {1, 3, 7, 10, 20, 30, 11, 21, 40, 41, 50, 71})},
     };
@@ -230,19 +231,19 @@ public:
         Entity* added = add(std::move(insert));
         if (added != nullptr) m_openInsert = added->handle;
     }
-    void addAttribute(const DL_AttributeData& d) override {
+    void endSequence() override { endInsert(); }
+
+    // --- records read here
+    void addAttribute(const Record& r) {
         Entity* owner = m_openInsert ? m_drawing.entity(*m_openInsert) : nullptr;
         if (owner == nullptr) {
             skipped("ATTRIB without its INSERT");
             return;
         }
         std::get<Insert>(owner->geometry)
-            .attributes.push_back(Attribute{decode(d.tag), decode(d.text), AcGePoint3d(d.ipx, d.ipy, d.ipz),
-                                            d.height, d.angle, 0, decode(d.style)});
+            .attributes.push_back(Attribute{decode(r.text(2)), decode(r.text(1)), r.point(10), r.number(40),
+                                            r.number(50) * kDegree, r.whole(70), decode(r.text(7))});
     }
-    void endSequence() override { endInsert(); }
-
-    // --- records read here
     void addAttributeDefinition(const Record& r) {
         AttributeDefinition definition;
         definition.tag = decode(r.text(2));
@@ -427,6 +428,7 @@ ReadResult readText(std::string_view text) {
         }
         if (kind != nullptr && kind->reader == Reader::Own) {
             if (recordType == "ATTDEF") builder.addAttributeDefinition(record);
+            else if (recordType == "ATTRIB") builder.addAttribute(record);
             else if (recordType == "MTEXT") builder.addMText(record);
             else builder.setActiveView(record);
             record.clear();

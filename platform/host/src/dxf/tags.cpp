@@ -87,7 +87,9 @@ bool TagReader::next(Tag& tag) {
     }
     if (code < 0 || code > 1071) return fail(line, "there is no group code " + std::to_string(code));
     std::string_view value;
-    if (!takeLine(value)) return fail(line, "the file ends after group code " + std::to_string(code) + ", before its value");
+    if (!takeLine(value)) {
+        return fail(line, "the file ends after group code " + std::to_string(code) + ", before its value: it is cut short.");
+    }
     switch (valueType(code)) {
         case ValueType::Real:
             if (!cadwin::parseReal(value)) {

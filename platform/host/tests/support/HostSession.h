@@ -22,6 +22,8 @@ public:
     int run();
     // Gives more input lines (after those not yet read) and runs them.
     int run(const std::vector<std::string>& lines);
+    // Replaces the input lines still to come, for the prompts of calls the test makes itself.
+    void feed(const std::vector<std::string>& lines) { restartInput(lines); }
 
     std::string transcript() const { return m_out.str(); }
     // The transcript since the last call.
