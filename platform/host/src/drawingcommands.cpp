@@ -131,56 +131,37 @@ int face(CommandInput& input) {
 // ---------------------------------------------------------------------------------------------------------
 // LAYER
 
-// The options that act on a list of layers, with what each does to one layer (an empty text when done,
-// else why not).
+// The options that act on a list of layers: the state each sets.
 struct LayerAction {
     std::string_view option;
     std::string_view prompt;
-    std::function<std::string(CommandInput&, Drawing&, Layer&)> apply;
+    bool Layer::*state;
+    bool value;
 };
 
-const std::vector<LayerAction>& layerActions() {
-    static const std::vector<LayerAction> actions = {
-        {"ON", "Enter name list of layer(s) to turn On: ",
-         [](CommandInput&, Drawing&, Layer& l) {
-             l.on = true;
-             return std::string();
-         }},
-        {"OFF", "Enter name list of layer(s) to turn Off: ",
-         [](CommandInput& input, Drawing& d, Layer& l) {
-             if (sameName(l.name, d.currentLayer())) {
-                 const std::optional<bool> yes =
-                     askYesNo(input, "Really want layer " + l.name + " (the CURRENT layer) off? <N> ", false);
-                 if (!yes || !*yes) return std::string();
-             }
-             l.on = false;
-             return std::string();
-         }},
-        {"Freeze", "Enter name list of layer(s) to freeze: ",
-         [](CommandInput&, Drawing& d, Layer& l) {
-             if (sameName(l.name, d.currentLayer())) {
-                 return "Cannot freeze layer \"" + l.name + "\". It is the CURRENT layer.";
-             }
-             l.frozen = true;
-             return std::string();
-         }},
-        {"Thaw", "Enter name list of layer(s) to thaw: ",
-         [](CommandInput&, Drawing&, Layer& l) {
-             l.frozen = false;
-             return std::string();
-         }},
-        {"LOck", "Enter name list of layer(s) to lock: ",
-         [](CommandInput&, Drawing&, Layer& l) {
-             l.locked = true;
-             return std::string();
-         }},
-        {"Unlock", "Enter name list of layer(s) to unlock: ",
-         [](CommandInput&, Drawing&, Layer& l) {
-             l.locked = false;
-             return std::string();
-         }},
-    };
-    return actions;
+const LayerAction kLayerActions[] = {
+    {"ON", "Enter name list of layer(s) to turn On: ", &Layer::on, true},
+    {"OFF", "Enter name list of layer(s) to turn Off: ", &Layer::on, false},
+    {"Freeze", "Enter name list of layer(s) to freeze: ", &Layer::frozen, true},
+    {"Thaw", "Enter name list of layer(s) to thaw: ", &Layer::frozen, false},
+    {"LOck", "Enter name list of layer(s) to lock: ", &Layer::locked, true},
+    {"Unlock", "Enter name list of layer(s) to unlock: ", &Layer::locked, false},
+};
+
+// Carries out an action on one layer. The current layer is not frozen (a real host refuses it, and the
+// drawing's current layer is never a frozen one) and is turned off only when the user agrees.
+void apply(const LayerAction& action, CommandInput& input, Drawing& drawing, Layer& layer) {
+    const bool current = sameName(layer.name, drawing.currentLayer());
+    if (current && action.state == &Layer::frozen && action.value) {
+        input.cannot("Cannot freeze layer \"" + layer.name + "\". It is the CURRENT layer.");
+        return;
+    }
+    if (current && action.state == &Layer::on && !action.value) {
+        const std::optional<bool> yes =
+            askYesNo(input, "Really want layer " + layer.name + " (the CURRENT layer) off? <N> ", false);
+        if (!yes || !*yes) return;
+    }
+    layer.*action.state = action.value;
 }
 
 // The layers a list names: each name a layer or a pattern; one that matches nothing is an error.
@@ -262,7 +243,7 @@ int layer(CommandInput& input) {
             colour = *colourIndex(*text);
         }
         const LayerAction* action = nullptr;
-        for (const LayerAction& a : layerActions()) {
+        for (const LayerAction& a : kLayerActions) {
             if (a.option == option) action = &a;
         }
         const std::string prompt = action ? std::string(action->prompt)
@@ -275,11 +256,8 @@ int layer(CommandInput& input) {
         for (std::size_t i = 0; i < drawing.layers().size(); ++i) {
             Layer& target = drawing.layer(i);
             if (!matchesPattern(target.name, names) || names.empty()) continue;
-            if (action == nullptr) {
-                target.colour = colour;
-            } else if (const std::string problem = action->apply(input, drawing, target); !problem.empty()) {
-                input.cannot(problem);
-            }
+            if (action == nullptr) target.colour = colour;
+            else apply(*action, input, drawing, target);
         }
     }
 }

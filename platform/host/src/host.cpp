@@ -222,55 +222,41 @@ void Host::registerVariables() {
     m_variables.define("BLIPMODE", shortValue(0));
     m_variables.define("CMDECHO", shortValue(1));
     m_variables.define("FILEDIA", shortValue(1));
-    // The current drawing's current layer: setting it to a layer the drawing lacks, or one frozen, fails.
-    m_variables.define(
-        "CLAYER",
-        [this](resbuf& result) {
+    // The variables that tell of the current drawing, and fail while there is none.
+    const auto ofDrawing = [this](std::function<void(const Document&, resbuf&)> read) {
+        return [this, read](resbuf& result) {
             const Document* doc = m_documents.current();
-            if (doc == nullptr) return false;
-            result.restype = RTSTR;
-            result.resval.rstring = copyText(drawingOf(*doc->database()).currentLayer());
-            return true;
-        },
+            if (doc != nullptr) read(*doc, result);
+            return doc != nullptr;
+        };
+    };
+    const auto text = [](resbuf& result, const std::string& value) {
+        result.restype = RTSTR;
+        result.resval.rstring = copyText(value);
+    };
+    m_variables.define("DWGNAME", ofDrawing([text](const Document& doc, resbuf& r) { text(r, doc.docTitle()); }), nullptr);
+    m_variables.define(
+        "DWGPREFIX",
+        ofDrawing([text](const Document& doc, resbuf& r) {
+            std::error_code ec;
+            text(r, folderWithSlash(doc.isNamed() ? fs::path(doc.fileName()).parent_path() : fs::current_path(ec)));
+        }),
+        nullptr);
+    // The current layer: setting it to a layer the drawing lacks, or a frozen one, fails.
+    m_variables.define(
+        "CLAYER", ofDrawing([text](const Document& doc, resbuf& r) { text(r, drawingOf(*doc.database()).currentLayer()); }),
         [this](const resbuf& value) {
             Document* doc = m_documents.current();
             if (doc == nullptr || value.restype != RTSTR || value.resval.rstring == nullptr) return RTERROR;
             return drawingOf(*doc->database()).setCurrentLayer(value.resval.rstring) ? RTNORM : RTERROR;
         });
     // The height of the current view, in drawing units.
-    m_variables.define(
-        "VIEWSIZE",
-        [this](resbuf& result) {
-            const Document* doc = m_documents.current();
-            if (doc == nullptr) return false;
-            result.restype = RTREAL;
-            result.resval.rreal = drawingOf(*doc->database()).view.height;
-            return true;
-        },
-        nullptr);
-    m_variables.define(
-        "DWGNAME",
-        [this](resbuf& result) {
-            const Document* doc = m_documents.current();
-            if (doc == nullptr) return false;
-            result.restype = RTSTR;
-            result.resval.rstring = copyText(doc->docTitle());
-            return true;
-        },
-        nullptr);
-    m_variables.define(
-        "DWGPREFIX",
-        [this](resbuf& result) {
-            const Document* doc = m_documents.current();
-            if (doc == nullptr) return false;
-            std::error_code ec;
-            const fs::path folder =
-                doc->isNamed() ? fs::path(doc->fileName()).parent_path() : fs::current_path(ec);
-            result.restype = RTSTR;
-            result.resval.rstring = copyText(folderWithSlash(folder));
-            return true;
-        },
-        nullptr);
+    m_variables.define("VIEWSIZE",
+                       ofDrawing([](const Document& doc, resbuf& r) {
+                           r.restype = RTREAL;
+                           r.resval.rreal = drawingOf(*doc.database()).view.height;
+                       }),
+                       nullptr);
 }
 
 void Host::registerShellCommands() {

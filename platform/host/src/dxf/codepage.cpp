@@ -1,5 +1,6 @@
 #include "codepage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -114,8 +115,10 @@ std::string Transcoder::convert(std::string_view text) {
     return m_direction == ToUtf8 ? toUtf8(text) : fromUtf8(text);
 }
 
-std::string Transcoder::toUtf8(std::string_view text) {
-    if (m_identity || isAscii(text)) return decodeEscapes(std::string(text));
+// Runs iconv over a text; where it stops at something it cannot convert, unconvertible appends what stands
+// for it and says how many bytes it stood for.
+std::string Transcoder::run(std::string_view text,
+                            const std::function<std::size_t(std::size_t at, std::string& out)>& unconvertible) {
     std::string out;
     out.reserve(text.size() * 3 / 2 + 8);
     iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
@@ -127,34 +130,29 @@ std::string Transcoder::toUtf8(std::string_view text) {
         std::size_t outLeft = sizeof buffer;
         const std::size_t result = iconv(m_iconv, &in, &inLeft, &outPtr, &outLeft);
         out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (result != static_cast<std::size_t>(-1)) continue;
-        if (errno == E2BIG) continue;
-        // A byte sequence the code page does not know, or one cut off at the end.
-        appendUtf8(out, kReplacement);
-        ++in;
-        --inLeft;
+        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+        const std::size_t skipped = std::min(inLeft, unconvertible(static_cast<std::size_t>(in - text.data()), out));
+        in += skipped;
+        inLeft -= skipped;
         iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
     }
-    return decodeEscapes(std::move(out));
+    return out;
+}
+
+std::string Transcoder::toUtf8(std::string_view text) {
+    if (m_identity || isAscii(text)) return decodeEscapes(std::string(text));
+    // A byte sequence the code page does not know, or one cut off at the end.
+    return decodeEscapes(run(text, [](std::size_t, std::string& out) {
+        appendUtf8(out, kReplacement);
+        return std::size_t{1};
+    }));
 }
 
 std::string Transcoder::fromUtf8(std::string_view text) {
     if (m_identity || isAscii(text)) return std::string(text);
-    std::string out;
-    out.reserve(text.size() + 8);
-    iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
-    char buffer[256];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = iconv(m_iconv, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-        // A character the code page lacks goes as the drawing files' escape; a byte that is not UTF-8 at
-        // all (it cannot come from the user's typing) as a question mark.
-        const std::size_t at = static_cast<std::size_t>(in - text.data());
+    // A character the code page lacks goes as the drawing files' escape; a byte that is not UTF-8 at all (it
+    // cannot come from the user's typing) as a question mark.
+    return run(text, [&](std::size_t at, std::string& out) {
         const auto [c, length] = decodeUtf8(text, at);
         if (c && *c <= 0xFFFF) {
             char escape[16];
@@ -163,11 +161,8 @@ std::string Transcoder::fromUtf8(std::string_view text) {
         } else {
             out += '?';
         }
-        in += length;
-        inLeft -= length;
-        iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
-    }
-    return out;
+        return length;
+    });
 }
 
 }  // namespace cadhost::dxf

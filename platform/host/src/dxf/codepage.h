@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ public:
 private:
     std::string toUtf8(std::string_view text);
     std::string fromUtf8(std::string_view text);
+    std::string run(std::string_view text, const std::function<std::size_t(std::size_t at, std::string& out)>& unconvertible);
     Direction m_direction;
     bool m_identity = false;
     iconv_t m_iconv;

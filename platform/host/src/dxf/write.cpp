@@ -428,13 +428,7 @@ private:
         m_w.dxfReal(50, g.rotation * kDegrees);
         if (g.attributes.empty()) return;
         for (const Attribute& a : g.attributes) {
-            entityHead("ATTRIB", entity);
-            m_w.dxfString(100, "AcDbText");
-            m_w.coord(10, a.position.x, a.position.y, a.position.z);
-            m_w.dxfReal(40, a.height);
-            m_w.dxfString(1, a.value);
-            m_w.dxfReal(50, a.rotation * kDegrees);
-            m_w.dxfString(7, styleName(a.style));
+            textPart("ATTRIB", entity, a.position, a.height, a.value, a.rotation, a.style);
             m_w.dxfString(100, "AcDbAttribute");
             m_w.dxfString(2, a.tag);
             m_w.dxfInt(70, a.flags);
@@ -443,17 +437,23 @@ private:
     }
 
     void writeAttributeDefinition(const Entity& entity, const AttributeDefinition& g) {
-        entityHead("ATTDEF", entity);
-        m_w.dxfString(100, "AcDbText");
-        m_w.coord(10, g.position.x, g.position.y, g.position.z);
-        m_w.dxfReal(40, g.height);
-        m_w.dxfString(1, g.defaultValue);
-        m_w.dxfReal(50, g.rotation * kDegrees);
-        m_w.dxfString(7, styleName(g.style));
+        textPart("ATTDEF", entity, g.position, g.height, g.defaultValue, g.rotation, g.style);
         m_w.dxfString(100, "AcDbAttributeDefinition");
         m_w.dxfString(3, g.prompt);
         m_w.dxfString(2, g.tag);
         m_w.dxfInt(70, g.flags);
+    }
+
+    // The text that attributes and their definitions are, before their own groups.
+    void textPart(const char* type, const Entity& entity, const AcGePoint3d& position, double height,
+                  const std::string& text, double rotation, const std::string& style) {
+        entityHead(type, entity);
+        m_w.dxfString(100, "AcDbText");
+        m_w.coord(10, position.x, position.y, position.z);
+        m_w.dxfReal(40, height);
+        m_w.dxfString(1, text);
+        m_w.dxfReal(50, rotation * kDegrees);
+        m_w.dxfString(7, styleName(style));
     }
 
     // --- objects: the root dictionary with the groups and the two layouts.
