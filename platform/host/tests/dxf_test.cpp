@@ -177,6 +177,7 @@ TEST(DrawingFiles, OtherCodePagesAndEscapesAreRead) {
         "  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n  0\nENDSEC\n"
         "  0\nSECTION\n  2\nENTITIES\n"
         "  0\nTEXT\n  8\nWALLS\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\n90\xB0 \\U+87BA\\U+65CB\n"
+        "  0\n3DFACE\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n 12\n1\n 22\n1\n 32\n0\n"
         "  0\nENDSEC\n  0\nEOF\n";
     const dxf::ReadResult read = dxf::readText(text);
     ASSERT_TRUE(read.drawing) << read.error;
@@ -184,6 +185,9 @@ TEST(DrawingFiles, OtherCodePagesAndEscapesAreRead) {
     EXPECT_EQ(std::get<Text>(entity.geometry).text, "90° 螺旋");
     // A layer an entity names but no table holds is made.
     EXPECT_NE(read.drawing->findLayer("WALLS"), nullptr);
+    // A face whose fourth corner is left out has three.
+    const Face& face = std::get<Face>(read.drawing->modelSpace().entities.at(1).geometry);
+    EXPECT_TRUE(face.corners[3].isEqualTo(AcGePoint3d(1, 1, 0)));
 }
 
 TEST(DrawingFiles, DamagedFilesAreRefusedWithTheReason) {

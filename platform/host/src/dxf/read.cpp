@@ -1,14 +1,18 @@
-// Reading a drawing file. The tag layer checks every group; dxflib turns the groups of the records this
-// host keeps into its plain data structs and hands them to the builder below, which makes the drawing.
-// Records dxflib does not read (attribute definitions, the active viewport) are read here from their
-// groups; records of kinds this host does not hold are skipped whole, and the reader says so.
+// Reading a drawing file. The tag layer checks every group. The header, the layers and text styles, the
+// blocks, texts and inserts go to dxflib, which turns their groups into its plain data structs and hands them
+// to the builder below; the records dxflib does not read whole (attribute definitions and attributes,
+// multiline texts, the active viewport) and the purely numeric ones that make up most of a drawing are
+// read here from their groups. Records of kinds this host does not hold are skipped whole, and the reader
+// says so. Texts are decoded from the file's code page as they reach the drawing.
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
-#include <cmath>
-#include <cstdio>
 #include <algorithm>
 #include <bitset>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -50,10 +54,6 @@ const std::map<std::string, RecordKind, std::less<>>& recordKinds() {
         {"VPORT", kind("TABLES", Reader::Own, {2, 12, 22, 40, 41})},
         {"BLOCK", kind("BLOCKS", Reader::Dxflib, {2, 10, 20, 30, 70})},
         {"ENDBLK", kind("BLOCKS", Reader::Dxflib, {})},
-        {"LINE", kind("", Reader::Dxflib, {10, 20, 30, 11, 21, 31})},
-        {"ARC", kind("", Reader::Dxflib, {10, 20, 30, 40, 50, 51})},
-        {"CIRCLE", kind("", Reader::Dxflib, {10, 20, 30, 40})},
-        {"3DFACE", kind("", Reader::Dxflib, {10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33})},
         {"TEXT", kind("", Reader::Dxflib, {1, 7, 10, 20, 30, 40, 41, 50})},
         {"INSERT", kind("", Reader::Dxflib, {2, 10, 20, 30, 41, 42, 43, 50})},
         {"ATTRIB", kind("", Reader::Own, {1, 2, 7, 10, 20, 30, 40, 50, 70})},
@@ -62,6 +62,13 @@ const std::map<std::string, RecordKind, std::less<>>& recordKinds() {
         // a multiline text's pieces.
         {"ATTDEF", kind("", Reader::Own, {1, 2, 3, 7, 10, 20, 30, 40, 50, 70})},
         {"MTEXT", kind("", Reader::Own, {1, 3, 7, 10, 20, 30, 11, 21, 40, 41, 50, 71})},
+        // dxflib turns each number through a string stream, which makes these records, nothing but numbers
+        // and the ones that come by the hundred thousand, the most of a large drawing's reading time; here
+        // they are read several times faster.
+        {"LINE", kind("", Reader::Own, {10, 20, 30, 11, 21, 31})},
+        {"ARC", kind("", Reader::Own, {10, 20, 30, 40, 50, 51})},
+        {"CIRCLE", kind("", Reader::Own, {10, 20, 30, 40})},
+        {"3DFACE", kind("", Reader::Own, {10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33})},
     };
     return kinds;
 }
@@ -78,7 +85,9 @@ const RecordKind* kindOf(std::string_view section, std::string_view type) {
 double real(std::string_view text) { return cadwin::parseReal(text).value_or(0); }
 int integer(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '+')) text.remove_prefix(1);
-    return std::atoi(std::string(text).c_str());
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 bool isPaperSpace(std::string_view name) {
@@ -88,7 +97,8 @@ bool isPaperSpace(std::string_view name) {
 
 bool isModelSpace(std::string_view name) { return sameName(name, Drawing::kModelSpace) || sameName(name, "$MODEL_SPACE"); }
 
-// The groups of one record this reader takes itself, by code (the first of each code).
+// The groups of one record this reader takes itself (the first of each code), as views into the file's
+// text, which outlives the record.
 class Record {
 public:
     void clear() {
@@ -97,26 +107,29 @@ public:
     }
     void add(const Tag& tag) {
         if (tag.code == 3) m_pieces += tag.value;  // the pieces of a long text, in order
-        m_values.emplace(tag.code, std::string(tag.value));
+        if (!find(tag.code)) m_values.emplace_back(tag.code, tag.value);
     }
     const std::string& pieces() const { return m_pieces; }
-    bool has(int code) const { return m_values.count(code) != 0; }
-    std::string text(int code) const {
-        auto found = m_values.find(code);
-        return found == m_values.end() ? std::string() : found->second;
-    }
+    bool has(int code) const { return find(code).has_value(); }
+    std::string text(int code) const { return std::string(find(code).value_or(std::string_view())); }
     double number(int code, double otherwise = 0) const {
-        auto found = m_values.find(code);
-        return found == m_values.end() ? otherwise : real(found->second);
+        const std::optional<std::string_view> value = find(code);
+        return value ? real(*value) : otherwise;
     }
     int whole(int code, int otherwise = 0) const {
-        auto found = m_values.find(code);
-        return found == m_values.end() ? otherwise : integer(found->second);
+        const std::optional<std::string_view> value = find(code);
+        return value ? integer(*value) : otherwise;
     }
     AcGePoint3d point(int code) const { return AcGePoint3d(number(code), number(code + 10), number(code + 20)); }
 
 private:
-    std::map<int, std::string> m_values;
+    std::optional<std::string_view> find(int code) const {
+        for (const auto& [c, value] : m_values) {
+            if (c == code) return value;
+        }
+        return std::nullopt;
+    }
+    std::vector<std::pair<int, std::string_view>> m_values;  // a record has a dozen groups or so
     std::string m_pieces;
 };
 
@@ -204,18 +217,6 @@ public:
     }
 
     // --- entities
-    void addLine(const DL_LineData& d) override {
-        add(Line{AcGePoint3d(d.x1, d.y1, d.z1), AcGePoint3d(d.x2, d.y2, d.z2)});
-    }
-    void addArc(const DL_ArcData& d) override {
-        add(Arc{AcGePoint3d(d.cx, d.cy, d.cz), d.radius, d.angle1 * kDegree, d.angle2 * kDegree});
-    }
-    void addCircle(const DL_CircleData& d) override { add(Circle{AcGePoint3d(d.cx, d.cy, d.cz), d.radius}); }
-    void add3dFace(const DL_3dFaceData& d) override {
-        Face face;
-        for (int i = 0; i < 4; ++i) face.corners[i] = AcGePoint3d(d.x[i], d.y[i], d.z[i]);
-        add(face);
-    }
     void addText(const DL_TextData& d) override {
         add(Text{AcGePoint3d(d.ipx, d.ipy, d.ipz), d.height, d.angle, d.xScaleFactor > 0 ? d.xScaleFactor : 1,
                  decode(d.text), decode(d.style)});
@@ -234,6 +235,20 @@ public:
     void endSequence() override { endInsert(); }
 
     // --- records read here
+    void addGeometry(std::string_view type, const Record& r) {
+        if (type == "LINE") {
+            addOwn(Line{r.point(10), r.point(11)}, r);
+        } else if (type == "ARC") {
+            addOwn(Arc{r.point(10), r.number(40), r.number(50) * kDegree, r.number(51) * kDegree}, r);
+        } else if (type == "CIRCLE") {
+            addOwn(Circle{r.point(10), r.number(40)}, r);
+        } else {
+            // A face of three corners may leave out the fourth, which is then the third.
+            Face face;
+            for (int i = 0; i < 4; ++i) face.corners[i] = i == 0 || r.has(10 + i) ? r.point(10 + i) : face.corners[i - 1];
+            addOwn(face, r);
+        }
+    }
     void addAttribute(const Record& r) {
         Entity* owner = m_openInsert ? m_drawing.entity(*m_openInsert) : nullptr;
         if (owner == nullptr) {
@@ -430,7 +445,8 @@ ReadResult readText(std::string_view text) {
             if (recordType == "ATTDEF") builder.addAttributeDefinition(record);
             else if (recordType == "ATTRIB") builder.addAttribute(record);
             else if (recordType == "MTEXT") builder.addMText(record);
-            else builder.setActiveView(record);
+            else if (recordType == "VPORT") builder.setActiveView(record);
+            else builder.addGeometry(recordType, record);
             record.clear();
         }
         recordType = tag.value;
