@@ -51,16 +51,16 @@ const std::map<std::string, RecordKind, std::less<>>& recordKinds() {
     static const std::map<std::string, RecordKind, std::less<>> kinds = {
         {"LAYER", kind("TABLES", Reader::Dxflib, {2, 62, 70})},
         {"STYLE", kind("TABLES", Reader::Dxflib, {2, 3, 4, 40, 41, 42, 50, 70, 71})},
-        {"VPORT", kind("TABLES", Reader::Own, {2, 12, 22, 40, 41})},
         {"BLOCK", kind("BLOCKS", Reader::Dxflib, {2, 10, 20, 30, 70})},
         {"ENDBLK", kind("BLOCKS", Reader::Dxflib, {})},
         {"TEXT", kind("", Reader::Dxflib, {1, 7, 10, 20, 30, 40, 41, 50})},
         {"INSERT", kind("", Reader::Dxflib, {2, 10, 20, 30, 41, 42, 43, 50})},
-        {"ATTRIB", kind("", Reader::Own, {1, 2, 7, 10, 20, 30, 40, 50, 70})},
         {"SEQEND", kind("", Reader::Dxflib, {})},
-        // dxflib reads no attribute definitions, an attribute's flags, nor (unless it reads the file itself)
-        // a multiline text's pieces.
+        // dxflib reads no viewports, no attribute definitions, no attribute's flags, nor (unless it reads
+        // the file itself) a multiline text's pieces.
+        {"VPORT", kind("TABLES", Reader::Own, {2, 12, 22, 40, 41})},
         {"ATTDEF", kind("", Reader::Own, {1, 2, 3, 7, 10, 20, 30, 40, 50, 70})},
+        {"ATTRIB", kind("", Reader::Own, {1, 2, 7, 10, 20, 30, 40, 50, 70})},
         {"MTEXT", kind("", Reader::Own, {1, 3, 7, 10, 20, 30, 11, 21, 40, 41, 50, 71})},
         // dxflib turns each number through a string stream, which makes these records, nothing but numbers
         // and the ones that come by the hundred thousand, the most of a large drawing's reading time; here
@@ -197,6 +197,7 @@ public:
         endInsert();
         const std::string name = decode(data.name);
         m_inPaperSpace = isPaperSpace(name);
+        m_inRepeatedBlock = false;
         if (m_inPaperSpace) return;
         if (isModelSpace(name)) {
             m_block = 0;
@@ -205,7 +206,7 @@ public:
         const AcGePoint3d base(data.bpx, data.bpy, data.bpz);
         if (m_drawing.findBlock(name)) {
             note("block " + name + " is defined twice; the first definition is kept");
-            m_inPaperSpace = true;  // skip the second definition's entities
+            m_inRepeatedBlock = true;
             return;
         }
         m_block = m_drawing.addBlock(name, base);
@@ -213,7 +214,7 @@ public:
     void endBlock() override {
         endInsert();
         m_block = 0;
-        m_inPaperSpace = false;
+        m_inPaperSpace = m_inRepeatedBlock = false;
     }
 
     // --- entities
@@ -327,6 +328,7 @@ private:
 
     Entity* add(Geometry geometry) {
         endInsert();
+        if (m_inRepeatedBlock) return nullptr;
         if (m_inPaperSpace || attributes.isInPaperSpace()) {
             skipped("paper space entity");
             return nullptr;
@@ -342,6 +344,7 @@ private:
     // An entity read here: its layer, colour and space from its own groups.
     void addOwn(Geometry geometry, const Record& r) {
         endInsert();
+        if (m_inRepeatedBlock) return;
         if (m_inPaperSpace || r.whole(67) != 0) {
             skipped("paper space entity");
             return;
@@ -357,7 +360,8 @@ private:
     Drawing& m_drawing;
     std::unique_ptr<Transcoder> m_decoder = std::make_unique<Transcoder>("CP1252", Transcoder::ToUtf8);
     std::size_t m_block = 0;  // where entities go: model space, or the block being defined
-    bool m_inPaperSpace = false;
+    bool m_inPaperSpace = false;     // entities here are left out
+    bool m_inRepeatedBlock = false;  // and so are those of a block's second definition
     std::optional<Handle> m_openInsert;  // the insert that attributes following now belong to
     std::string m_currentLayer, m_currentStyle;
     std::string m_lastRawLayer, m_lastLayer = "0";
