@@ -453,7 +453,9 @@ public:
         const fs::path given(answer);
         const bool namesFile = given.has_parent_path() || given.has_extension();
         if (!namesFile) {
-            if ((m_existing = m_drawing.findBlock(answer))) return {};
+            m_existing = m_drawing.findBlock(answer);
+            if (m_existing == std::size_t{0}) return "Model space is not a block to insert.";
+            if (m_existing) return {};
         }
         const std::vector<std::string> candidates =
             namesFile ? std::vector<std::string>{answer} : std::vector<std::string>{answer + ".dwg", answer + ".dxf"};
@@ -467,8 +469,11 @@ public:
         }
         dxf::ReadResult read = dxf::readFile(found->string());
         if (!read.drawing) return "Cannot insert " + found->string() + ": " + read.error;
-        m_file = std::move(read.drawing);
         m_name = given.stem().string();
+        if (refersToItself(*read.drawing, m_name)) {
+            return "Cannot insert " + found->string() + ": it holds a block named " + m_name + " itself.";
+        }
+        m_file = std::move(read.drawing);
         return {};
     }
 
@@ -500,6 +505,25 @@ public:
     }
 
 private:
+    // Whether a drawing, made a block of the given name, would insert that block within itself.
+    static bool refersToItself(const Drawing& file, const std::string& name) {
+        std::vector<bool> seen(file.blocks().size(), false);
+        std::vector<std::size_t> next{0};
+        while (!next.empty()) {
+            const std::size_t block = next.back();
+            next.pop_back();
+            if (seen[block]) continue;
+            seen[block] = true;
+            for (const Entity& entity : file.blocks()[block].entities) {
+                const auto* insert = std::get_if<Insert>(&entity.geometry);
+                if (insert == nullptr) continue;
+                if (sameName(insert->block, name)) return true;
+                if (const std::optional<std::size_t> inner = file.findBlock(insert->block)) next.push_back(*inner);
+            }
+        }
+        return false;
+    }
+
     Drawing& m_drawing;
     std::optional<std::size_t> m_existing;
     std::optional<Drawing> m_file;

@@ -195,21 +195,33 @@ TEST_F(DrawingCommands, ABlockOfTheDrawingIsInsertedByName) {
     EXPECT_DOUBLE_EQ(std::get<Insert>(entities()[0]->geometry).xScale, 2.97);
 }
 
-TEST_F(DrawingCommands, AMissingOrDamagedFileInsertsNothing) {
+TEST_F(DrawingCommands, AMissingDamagedOrSelfReferringFileInsertsNothing) {
     std::ofstream(folder / "BROKEN.DWG") << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nten\n";
+    Drawing self;
+    self.addBlock("SELF", AcGePoint3d::kOrigin);
+    Insert inner;
+    inner.block = "self";
+    Entity insert;
+    insert.geometry = inner;
+    self.append(0, insert);
+    std::string error;
+    ASSERT_TRUE(dxf::writeFile(self, (folder / "SELF.DWG").string(), error)) << error;
     testing::HostSession session({}, false, options);
     const double at[3] = {0, 0, 0};
-    for (const char* file : {"Rumo/DEMO/HEA01.DWG", "NOSUCH", "BROKEN.DWG"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Rumo/DEMO/HEA01.DWG", "Cannot find the drawing \"Rumo/DEMO/HEA01.DWG\"."},
+        {"NOSUCH", "No block \"NOSUCH\" in the drawing and no drawing file of that name found."},
+        {"BROKEN.DWG", "BROKEN.DWG: line 8: group code 10 needs a finite number, not \"ten\""},
+        {"SELF.DWG", "SELF.DWG: it holds a block named SELF itself."},
+        {"*Model_Space", "Model space is not a block to insert."},
+    };
+    for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file);
         session.takeTranscript();
         EXPECT_EQ(acedCommand(RTSTR, "-INSERT", RTSTR, file, RTPOINT, at, RTSTR, "", RTSTR, "", RTSTR, "", RTNONE), RTREJ);
         EXPECT_TRUE(entities().empty());
         EXPECT_EQ(drawing().blocks().size(), 1u);
-        const std::string transcript = session.takeTranscript();
-        EXPECT_TRUE(transcript.find("Cannot find") != std::string::npos ||
-                    transcript.find("no drawing file of that name") != std::string::npos ||
-                    transcript.find("line 8: group code 10 needs a finite number") != std::string::npos)
-            << transcript;
+        EXPECT_NE(session.takeTranscript().find(reason), std::string::npos);
     }
 }
 
