@@ -323,11 +323,13 @@ void Host::registerShellCommands() {
             const std::optional<std::string> path = input.text("Drawing to open: ", true);
             if (!path || path->empty()) return RTCAN;
             std::string error;
-            Document* doc = m_documents.openDocument(*path, error);
+            std::vector<std::string> notes;
+            Document* doc = m_documents.openDocument(*path, error, &notes);
             if (doc == nullptr) {
                 console().fail("Cannot open " + *path + ": " + error);
                 return RTERROR;
             }
+            for (const std::string& note : notes) console().print(std::string(doc->docTitle()) + ": " + note + ".\n");
             console().print(std::string(doc->docTitle()) + " is the current drawing.\n");
             return RTNORM;
         },

@@ -408,12 +408,19 @@ TEST_F(DrawingCommands, OpeningADamagedFileChangesNoDrawing) {
                                   "DRAWINGS"},
                                  true, options);
     session.run();
-    const std::string transcript = session.transcript();
+    std::string transcript = session.takeTranscript();
     EXPECT_NE(transcript.find("cut.dxf: the file ends before its EOF group: it is cut short."), std::string::npos);
     EXPECT_NE(transcript.find("notes.txt: this is not a DXF drawing"), std::string::npos);
     EXPECT_NE(transcript.find("none.dxf: no such file."), std::string::npos);
     EXPECT_EQ(host().documents().documentCount(), 1);
     EXPECT_EQ(entities().size(), 1u);
+
+    // A readable file with things this host does not hold opens without them, and says so.
+    std::ofstream(folder / "hatched.dxf") << "  0\nSECTION\n  2\nENTITIES\n  0\nHATCH\n  8\n0\n  0\nENDSEC\n  0\nEOF\n";
+    session.run({"OPEN " + (folder / "hatched.dxf").string()});
+    transcript = session.takeTranscript();
+    EXPECT_NE(transcript.find("hatched.dxf: left out (not held by this host): 1 HATCH."), std::string::npos) << transcript;
+    EXPECT_EQ(host().documents().documentCount(), 2);
 }
 
 }  // namespace
