@@ -43,13 +43,18 @@ Drawing bigDrawing() {
     for (int i = 0; drawing.entityCount() < kEntities; ++i) {
         const double x = i * 1.25, y = std::sin(i * 0.01) * 100;
         const AcGePoint3d p(x, y, 0), q(x + 10.5, y + 3.25, 7.125);
-        drawing.append(0, on("RUSY", Face{{p, q, AcGePoint3d(x + 3, y + 11, 2), AcGePoint3d(x + 3, y + 11, 2)}}));
+        drawing.append(
+            0, on("RUSY", Face{{p, q, AcGePoint3d(x + 3, y + 11, 2), AcGePoint3d(x + 3, y + 11, 2)}}));
         drawing.append(0, on("RUSY", Face{{p, q, AcGePoint3d(x, y + 20, 1), AcGePoint3d(x - 1, y + 20, 1)}}));
         drawing.append(0, on("RUMO", Line{p, q}));
         drawing.append(0, on("RUMO", Arc{p, 87.65 + i * 0.001, 0.6417, 6.283185307179586}));
         switch (i % 4) {
-            case 0: drawing.append(0, on("0", Text{p, 2.5, 0, 1, "正螺旋面板 " + std::to_string(i), "STANDARD"})); break;
-            case 1: drawing.append(0, on("0", MText{p, 3.5, 0, 0, 2, "展开图 α=36.77°", "STANDARD"})); break;
+            case 0:
+                drawing.append(0, on("0", Text{p, 2.5, 0, 1, "正螺旋面板 " + std::to_string(i), "STANDARD"}));
+                break;
+            case 1:
+                drawing.append(0, on("0", MText{p, 3.5, 0, 0, 2, "展开图 α=36.77°", "STANDARD"}));
+                break;
             default: {
                 Insert insert;
                 insert.block = "mark";
@@ -63,7 +68,9 @@ Drawing bigDrawing() {
     return drawing;
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 template <class F>
 double fastest(F&& run) {
@@ -97,15 +104,17 @@ int main() {
     std::printf("cadhost: open %.3f s, save %.3f s (fastest of %d)\n", open, save, kRuns);
 
     // ezdxf, the same file, once each (it takes long enough).
-    const std::string command = "/usr/bin/python3 -c \"import ezdxf, sys, time\n"
-                                "t = time.perf_counter(); doc = ezdxf.readfile(sys.argv[1]); r = time.perf_counter() - t\n"
-                                "t = time.perf_counter(); doc.saveas(sys.argv[2]); w = time.perf_counter() - t\n"
-                                "print(r, w, len(doc.modelspace()))\" '" +
-                                file + "' '" + (folder / "ezdxf.dxf").string() + "'";
+    const std::string command =
+        "/usr/bin/python3 -c \"import ezdxf, sys, time\n"
+        "t = time.perf_counter(); doc = ezdxf.readfile(sys.argv[1]); r = time.perf_counter() - t\n"
+        "t = time.perf_counter(); doc.saveas(sys.argv[2]); w = time.perf_counter() - t\n"
+        "print(r, w, len(doc.modelspace()))\" '" +
+        file + "' '" + (folder / "ezdxf.dxf").string() + "'";
     std::FILE* python = popen(command.c_str(), "r");
     double ezdxfRead = 0, ezdxfWrite = 0;
     std::size_t ezdxfEntities = 0;
-    const bool ran = python != nullptr && std::fscanf(python, "%lf %lf %zu", &ezdxfRead, &ezdxfWrite, &ezdxfEntities) == 3;
+    const bool ran =
+        python != nullptr && std::fscanf(python, "%lf %lf %zu", &ezdxfRead, &ezdxfWrite, &ezdxfEntities) == 3;
     if (python != nullptr) pclose(python);
     fs::remove_all(folder);
     if (!ran) {

@@ -90,13 +90,15 @@ Carries carries(int type) {
         case RTVOID: return Carries::Nothing;
         default: break;
     }
-    if (in(1, 9) || in(100, 109) || in(300, 319) || in(410, 419) || in(430, 439) || in(470, 479) || type == 999 ||
-        in(1000, 1009)) {
+    if (in(1, 9) || in(100, 109) || in(300, 319) || in(410, 419) || in(430, 439) || in(470, 479) ||
+        type == 999 || in(1000, 1009)) {
         return Carries::Text;
     }
     if (in(10, 19) || type == 210 || in(1010, 1019)) return Carries::Point;
     if (in(38, 59) || in(140, 149) || in(460, 469) || in(1040, 1059)) return Carries::Real;
-    if (in(60, 79) || in(170, 179) || in(270, 289) || in(370, 389) || in(400, 409) || in(1060, 1070)) return Carries::Short;
+    if (in(60, 79) || in(170, 179) || in(270, 289) || in(370, 389) || in(400, 409) || in(1060, 1070)) {
+        return Carries::Short;
+    }
     if (in(90, 99) || in(420, 429) || in(440, 459) || type == 1071) return Carries::Long;
     return Carries::Unknown;
 }

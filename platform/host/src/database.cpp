@@ -37,7 +37,8 @@ std::int64_t nextSerial() {
 }
 
 bool validLayerName(std::string_view name) {
-    return !name.empty() && name.size() <= 255 && name.find_first_of("<>/\\\":;?*|,=`") == std::string_view::npos;
+    return !name.empty() && name.size() <= 255 &&
+           name.find_first_of("<>/\\\":;?*|,=`") == std::string_view::npos;
 }
 
 }  // namespace
@@ -78,8 +79,10 @@ public:
     static void release(DatabaseState& state, Handle handle, AcDb::OpenMode mode) {
         auto found = state.opens.find(handle);
         if (found == state.opens.end()) return;
-        if (mode == AcDb::kForWrite) found->second.writer = false;
-        else --found->second.readers;
+        if (mode == AcDb::kForWrite)
+            found->second.writer = false;
+        else
+            --found->second.readers;
         if (!found->second.writer && found->second.readers <= 0) state.opens.erase(found);
     }
     static void bind(AcDbObject& object, AcDbObjectId id, AcDb::OpenMode mode) {
@@ -143,7 +146,8 @@ AcDbEntity* ObjectAccess::entityObject(const Entity& entity) {
     return object;
 }
 
-Acad::ErrorStatus ObjectAccess::open(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+Acad::ErrorStatus ObjectAccess::open(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased) {
     object = nullptr;
     if (id.isNull()) return Acad::eNullObjectId;
     const auto [db, handle] = resolve(id);
@@ -159,10 +163,18 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject*& object, AcDbObjectId id, AcDb:
     }
     if (const Acad::ErrorStatus status = acquire(s, handle, mode); status != Acad::eOk) return status;
     switch (ref->kind) {
-        case ObjectRef::LayerTable: object = layerTable(); break;
-        case ObjectRef::BlockTable: object = blockTable(); break;
-        case ObjectRef::LayerRecord: object = layerObject(s.drawing.layers()[ref->index]); break;
-        case ObjectRef::BlockRecord: object = blockObject(s.drawing.blocks()[ref->block]); break;
+        case ObjectRef::LayerTable:
+            object = layerTable();
+            break;
+        case ObjectRef::BlockTable:
+            object = blockTable();
+            break;
+        case ObjectRef::LayerRecord:
+            object = layerObject(s.drawing.layers()[ref->index]);
+            break;
+        case ObjectRef::BlockRecord:
+            object = blockObject(s.drawing.blocks()[ref->block]);
+            break;
         case ObjectRef::EntityObject: {
             const Entity& entity = s.drawing.blocks()[ref->block].entities[ref->index];
             object = entityObject(entity);
@@ -229,7 +241,9 @@ Acad::ErrorStatus ObjectAccess::downgrade(AcDbObject& object) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-std::unique_ptr<AcDbDatabase> newDatabase() { return std::make_unique<AcDbDatabase>(); }
+std::unique_ptr<AcDbDatabase> newDatabase() {
+    return std::make_unique<AcDbDatabase>();
+}
 
 std::unique_ptr<AcDbDatabase> makeDatabase(Drawing drawing) {
     auto database = std::make_unique<AcDbDatabase>();
@@ -237,7 +251,9 @@ std::unique_ptr<AcDbDatabase> makeDatabase(Drawing drawing) {
     return database;
 }
 
-Drawing& drawingOf(AcDbDatabase& database) { return ObjectAccess::state(database).drawing; }
+Drawing& drawingOf(AcDbDatabase& database) {
+    return ObjectAccess::state(database).drawing;
+}
 const Drawing& drawingOf(const AcDbDatabase& database) {
     return ObjectAccess::state(const_cast<AcDbDatabase&>(database)).drawing;
 }
@@ -261,7 +277,9 @@ using cadhost::ObjectAccess;
 
 const AcDbObjectId AcDbObjectId::kNull;
 
-AcDbDatabase* AcDbObjectId::database() const { return ObjectAccess::resolve(*this).first; }
+AcDbDatabase* AcDbObjectId::database() const {
+    return ObjectAccess::resolve(*this).first;
+}
 
 Acad::ErrorStatus AcCmColor::setColorIndex(Adesk::UInt16 index) {
     if (index > 256) return Acad::eInvalidInput;
@@ -286,8 +304,12 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::upgradeOpen() { return ObjectAccess::upgrade(*this); }
-Acad::ErrorStatus AcDbObject::downgradeOpen() { return ObjectAccess::downgrade(*this); }
+Acad::ErrorStatus AcDbObject::upgradeOpen() {
+    return ObjectAccess::upgrade(*this);
+}
+Acad::ErrorStatus AcDbObject::downgradeOpen() {
+    return ObjectAccess::downgrade(*this);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Entities
@@ -322,7 +344,9 @@ AcDbDatabase* databaseFor(const AcDbObject& object) {
 AcDbEntity::AcDbEntity() : m_value(std::make_unique<cadhost::Entity>()) {}
 AcDbEntity::~AcDbEntity() = default;
 
-const char* AcDbEntity::layer() const { return m_value->layer.c_str(); }
+const char* AcDbEntity::layer() const {
+    return m_value->layer.c_str();
+}
 
 AcDbObjectId AcDbEntity::layerId() const {
     AcDbDatabase* db = databaseFor(*this);
@@ -344,7 +368,8 @@ Acad::ErrorStatus AcDbEntity::setLayer(const char* name) {
 
 Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId) {
     AcDbLayerTableRecord* record = nullptr;
-    if (const Acad::ErrorStatus status = acdbOpenObject(record, layerId, AcDb::kForRead); status != Acad::eOk) {
+    if (const Acad::ErrorStatus status = acdbOpenObject(record, layerId, AcDb::kForRead);
+        status != Acad::eOk) {
         return status;
     }
     const std::string name = ObjectAccess::value(*record).name;
@@ -352,7 +377,9 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId) {
     return setLayer(name.c_str());
 }
 
-Adesk::UInt16 AcDbEntity::colorIndex() const { return static_cast<Adesk::UInt16>(m_value->colour); }
+Adesk::UInt16 AcDbEntity::colorIndex() const {
+    return static_cast<Adesk::UInt16>(m_value->colour);
+}
 
 Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 index) {
     if (!ObjectAccess::writable(*this)) return Acad::eNotOpenForWrite;
@@ -367,15 +394,23 @@ AcCmColor AcDbEntity::color() const {
     return color;
 }
 
-Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color) { return setColorIndex(color.colorIndex()); }
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color) {
+    return setColorIndex(color.colorIndex());
+}
 
-AcDbLine::AcDbLine() { ObjectAccess::value(*this).geometry = cadhost::Line{}; }
+AcDbLine::AcDbLine() {
+    ObjectAccess::value(*this).geometry = cadhost::Line{};
+}
 AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) {
     ObjectAccess::value(*this).geometry = cadhost::Line{start, end};
 }
 AcDbLine::~AcDbLine() = default;
-AcGePoint3d AcDbLine::startPoint() const { return geometry<cadhost::Line>(*this).start; }
-AcGePoint3d AcDbLine::endPoint() const { return geometry<cadhost::Line>(*this).end; }
+AcGePoint3d AcDbLine::startPoint() const {
+    return geometry<cadhost::Line>(*this).start;
+}
+AcGePoint3d AcDbLine::endPoint() const {
+    return geometry<cadhost::Line>(*this).end;
+}
 Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p) {
     return change<cadhost::Line>(*this, [&](cadhost::Line& g) { g.start = p; });
 }
@@ -383,15 +418,25 @@ Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& p) {
     return change<cadhost::Line>(*this, [&](cadhost::Line& g) { g.end = p; });
 }
 
-AcDbArc::AcDbArc() { ObjectAccess::value(*this).geometry = cadhost::Arc{}; }
+AcDbArc::AcDbArc() {
+    ObjectAccess::value(*this).geometry = cadhost::Arc{};
+}
 AcDbArc::AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle) {
     ObjectAccess::value(*this).geometry = cadhost::Arc{center, radius, startAngle, endAngle};
 }
 AcDbArc::~AcDbArc() = default;
-AcGePoint3d AcDbArc::center() const { return geometry<cadhost::Arc>(*this).centre; }
-double AcDbArc::radius() const { return geometry<cadhost::Arc>(*this).radius; }
-double AcDbArc::startAngle() const { return geometry<cadhost::Arc>(*this).startAngle; }
-double AcDbArc::endAngle() const { return geometry<cadhost::Arc>(*this).endAngle; }
+AcGePoint3d AcDbArc::center() const {
+    return geometry<cadhost::Arc>(*this).centre;
+}
+double AcDbArc::radius() const {
+    return geometry<cadhost::Arc>(*this).radius;
+}
+double AcDbArc::startAngle() const {
+    return geometry<cadhost::Arc>(*this).startAngle;
+}
+double AcDbArc::endAngle() const {
+    return geometry<cadhost::Arc>(*this).endAngle;
+}
 Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& c) {
     return change<cadhost::Arc>(*this, [&](cadhost::Arc& g) { g.centre = c; });
 }
@@ -405,13 +450,19 @@ Acad::ErrorStatus AcDbArc::setEndAngle(double a) {
     return change<cadhost::Arc>(*this, [&](cadhost::Arc& g) { g.endAngle = a; });
 }
 
-AcDbCircle::AcDbCircle() { ObjectAccess::value(*this).geometry = cadhost::Circle{}; }
+AcDbCircle::AcDbCircle() {
+    ObjectAccess::value(*this).geometry = cadhost::Circle{};
+}
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d&, double radius) {
     ObjectAccess::value(*this).geometry = cadhost::Circle{center, radius};
 }
 AcDbCircle::~AcDbCircle() = default;
-AcGePoint3d AcDbCircle::center() const { return geometry<cadhost::Circle>(*this).centre; }
-double AcDbCircle::radius() const { return geometry<cadhost::Circle>(*this).radius; }
+AcGePoint3d AcDbCircle::center() const {
+    return geometry<cadhost::Circle>(*this).centre;
+}
+double AcDbCircle::radius() const {
+    return geometry<cadhost::Circle>(*this).radius;
+}
 Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& c) {
     return change<cadhost::Circle>(*this, [&](cadhost::Circle& g) { g.centre = c; });
 }
@@ -419,8 +470,11 @@ Acad::ErrorStatus AcDbCircle::setRadius(double r) {
     return change<cadhost::Circle>(*this, [&](cadhost::Circle& g) { g.radius = r; });
 }
 
-AcDbFace::AcDbFace() { ObjectAccess::value(*this).geometry = cadhost::Face{}; }
-AcDbFace::AcDbFace(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3) {
+AcDbFace::AcDbFace() {
+    ObjectAccess::value(*this).geometry = cadhost::Face{};
+}
+AcDbFace::AcDbFace(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                   const AcGePoint3d& p3) {
     ObjectAccess::value(*this).geometry = cadhost::Face{{p0, p1, p2, p3}};
 }
 AcDbFace::~AcDbFace() = default;
@@ -434,8 +488,11 @@ Acad::ErrorStatus AcDbFace::setVertexAt(Adesk::UInt16 index, const AcGePoint3d& 
     return change<cadhost::Face>(*this, [&](cadhost::Face& g) { g.corners[index] = point; });
 }
 
-AcDbText::AcDbText() { ObjectAccess::value(*this).geometry = cadhost::Text{}; }
-AcDbText::AcDbText(const AcGePoint3d& position, const char* text, AcDbObjectId, double height, double rotation) {
+AcDbText::AcDbText() {
+    ObjectAccess::value(*this).geometry = cadhost::Text{};
+}
+AcDbText::AcDbText(const AcGePoint3d& position, const char* text, AcDbObjectId, double height,
+                   double rotation) {
     cadhost::Text value;
     value.position = position;
     value.text = text ? text : "";
@@ -444,10 +501,18 @@ AcDbText::AcDbText(const AcGePoint3d& position, const char* text, AcDbObjectId, 
     ObjectAccess::value(*this).geometry = std::move(value);
 }
 AcDbText::~AcDbText() = default;
-AcGePoint3d AcDbText::position() const { return geometry<cadhost::Text>(*this).position; }
-const char* AcDbText::textString() const { return geometry<cadhost::Text>(*this).text.c_str(); }
-double AcDbText::height() const { return geometry<cadhost::Text>(*this).height; }
-double AcDbText::rotation() const { return geometry<cadhost::Text>(*this).rotation; }
+AcGePoint3d AcDbText::position() const {
+    return geometry<cadhost::Text>(*this).position;
+}
+const char* AcDbText::textString() const {
+    return geometry<cadhost::Text>(*this).text.c_str();
+}
+double AcDbText::height() const {
+    return geometry<cadhost::Text>(*this).height;
+}
+double AcDbText::rotation() const {
+    return geometry<cadhost::Text>(*this).rotation;
+}
 Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& p) {
     return change<cadhost::Text>(*this, [&](cadhost::Text& g) { g.position = p; });
 }
@@ -461,16 +526,28 @@ Acad::ErrorStatus AcDbText::setRotation(double r) {
     return change<cadhost::Text>(*this, [&](cadhost::Text& g) { g.rotation = r; });
 }
 
-AcDbMText::AcDbMText() { ObjectAccess::value(*this).geometry = cadhost::MText{}; }
+AcDbMText::AcDbMText() {
+    ObjectAccess::value(*this).geometry = cadhost::MText{};
+}
 AcDbMText::~AcDbMText() = default;
-AcGePoint3d AcDbMText::location() const { return geometry<cadhost::MText>(*this).location; }
-double AcDbMText::textHeight() const { return geometry<cadhost::MText>(*this).height; }
-double AcDbMText::width() const { return geometry<cadhost::MText>(*this).width; }
-double AcDbMText::rotation() const { return geometry<cadhost::MText>(*this).rotation; }
+AcGePoint3d AcDbMText::location() const {
+    return geometry<cadhost::MText>(*this).location;
+}
+double AcDbMText::textHeight() const {
+    return geometry<cadhost::MText>(*this).height;
+}
+double AcDbMText::width() const {
+    return geometry<cadhost::MText>(*this).width;
+}
+double AcDbMText::rotation() const {
+    return geometry<cadhost::MText>(*this).rotation;
+}
 AcDbMText::AttachmentPoint AcDbMText::attachment() const {
     return static_cast<AttachmentPoint>(geometry<cadhost::MText>(*this).attachment);
 }
-const char* AcDbMText::contents() const { return geometry<cadhost::MText>(*this).contents.c_str(); }
+const char* AcDbMText::contents() const {
+    return geometry<cadhost::MText>(*this).contents.c_str();
+}
 Acad::ErrorStatus AcDbMText::setLocation(const AcGePoint3d& p) {
     return change<cadhost::MText>(*this, [&](cadhost::MText& g) { g.location = p; });
 }
@@ -491,7 +568,9 @@ Acad::ErrorStatus AcDbMText::setContents(const char* text) {
     return change<cadhost::MText>(*this, [&](cadhost::MText& g) { g.contents = text ? text : ""; });
 }
 
-AcDbBlockReference::AcDbBlockReference() { ObjectAccess::value(*this).geometry = cadhost::Insert{}; }
+AcDbBlockReference::AcDbBlockReference() {
+    ObjectAccess::value(*this).geometry = cadhost::Insert{};
+}
 AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord) {
     cadhost::Insert insert;
     insert.position = position;
@@ -503,8 +582,12 @@ AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId
     ObjectAccess::value(*this).geometry = std::move(insert);
 }
 AcDbBlockReference::~AcDbBlockReference() = default;
-AcGePoint3d AcDbBlockReference::position() const { return geometry<cadhost::Insert>(*this).position; }
-double AcDbBlockReference::rotation() const { return geometry<cadhost::Insert>(*this).rotation; }
+AcGePoint3d AcDbBlockReference::position() const {
+    return geometry<cadhost::Insert>(*this).position;
+}
+double AcDbBlockReference::rotation() const {
+    return geometry<cadhost::Insert>(*this).rotation;
+}
 Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& p) {
     return change<cadhost::Insert>(*this, [&](cadhost::Insert& g) {
         // The attributes go along with their insert.
@@ -528,7 +611,9 @@ AcDbAttributeDefinition::AcDbAttributeDefinition() {
     ObjectAccess::value(*this).geometry = cadhost::AttributeDefinition{};
 }
 AcDbAttributeDefinition::~AcDbAttributeDefinition() = default;
-const char* AcDbAttributeDefinition::tag() const { return geometry<cadhost::AttributeDefinition>(*this).tag.c_str(); }
+const char* AcDbAttributeDefinition::tag() const {
+    return geometry<cadhost::AttributeDefinition>(*this).tag.c_str();
+}
 const char* AcDbAttributeDefinition::prompt() const {
     return geometry<cadhost::AttributeDefinition>(*this).prompt.c_str();
 }
@@ -552,7 +637,9 @@ Acad::ErrorStatus AcDbSymbolTableRecord::getName(const char*& name) const {
 
 AcDbLayerTableRecord::AcDbLayerTableRecord() : m_value(std::make_unique<cadhost::Layer>()) {}
 AcDbLayerTableRecord::~AcDbLayerTableRecord() = default;
-const char* AcDbLayerTableRecord::nameText() const { return m_value->name.c_str(); }
+const char* AcDbLayerTableRecord::nameText() const {
+    return m_value->name.c_str();
+}
 
 Acad::ErrorStatus AcDbLayerTableRecord::setName(const char* name) {
     // Entities name their layers; a layer in a drawing keeps its name.
@@ -572,7 +659,9 @@ void AcDbLayerTableRecord::setColor(const AcCmColor& color) {
     const int index = color.colorIndex();
     m_value->colour = index >= 1 && index <= 255 ? index : 7;
 }
-bool AcDbLayerTableRecord::isFrozen() const { return m_value->frozen; }
+bool AcDbLayerTableRecord::isFrozen() const {
+    return m_value->frozen;
+}
 Acad::ErrorStatus AcDbLayerTableRecord::setIsFrozen(bool frozen) {
     if (!ObjectAccess::writable(*this)) return Acad::eNotOpenForWrite;
     if (frozen) {
@@ -584,19 +673,27 @@ Acad::ErrorStatus AcDbLayerTableRecord::setIsFrozen(bool frozen) {
     m_value->frozen = frozen;
     return Acad::eOk;
 }
-bool AcDbLayerTableRecord::isOff() const { return !m_value->on; }
+bool AcDbLayerTableRecord::isOff() const {
+    return !m_value->on;
+}
 void AcDbLayerTableRecord::setIsOff(bool off) {
     if (ObjectAccess::writable(*this)) m_value->on = !off;
 }
-bool AcDbLayerTableRecord::isLocked() const { return m_value->locked; }
+bool AcDbLayerTableRecord::isLocked() const {
+    return m_value->locked;
+}
 void AcDbLayerTableRecord::setIsLocked(bool locked) {
     if (ObjectAccess::writable(*this)) m_value->locked = locked;
 }
 
 AcDbBlockTableRecord::AcDbBlockTableRecord() = default;
 AcDbBlockTableRecord::~AcDbBlockTableRecord() = default;
-const char* AcDbBlockTableRecord::nameText() const { return m_name.c_str(); }
-Acad::ErrorStatus AcDbBlockTableRecord::setName(const char*) { return Acad::eNotApplicable; }
+const char* AcDbBlockTableRecord::nameText() const {
+    return m_name.c_str();
+}
+Acad::ErrorStatus AcDbBlockTableRecord::setName(const char*) {
+    return Acad::eNotApplicable;
+}
 
 Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity) {
     id.setNull();
@@ -611,7 +708,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
 
     cadhost::Entity value = ObjectAccess::value(*entity);
     // A new entity is drawn on the current layer, in the current text style, unless it was given others.
-    if (!ObjectAccess::layerSet(*entity) || drawing.findLayer(value.layer) == nullptr) value.layer = drawing.currentLayer();
+    if (!ObjectAccess::layerSet(*entity) || drawing.findLayer(value.layer) == nullptr)
+        value.layer = drawing.currentLayer();
     if (auto* text = std::get_if<cadhost::Text>(&value.geometry); text && text->style.empty()) {
         text->style = drawing.currentStyle();
     }
@@ -659,7 +757,8 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const char* name, AcDbObjectId& id) con
 AcDbLayerTable::AcDbLayerTable() = default;
 AcDbLayerTable::~AcDbLayerTable() = default;
 
-Acad::ErrorStatus AcDbLayerTable::getAt(const char* name, AcDbLayerTableRecord*& record, AcDb::OpenMode mode) const {
+Acad::ErrorStatus AcDbLayerTable::getAt(const char* name, AcDbLayerTableRecord*& record,
+                                        AcDb::OpenMode mode) const {
     record = nullptr;
     AcDbObjectId id;
     if (const Acad::ErrorStatus status = getAt(name, id); status != Acad::eOk) return status;
@@ -691,7 +790,8 @@ Acad::ErrorStatus AcDbLayerTable::add(AcDbLayerTableRecord* record) {
 AcDbBlockTable::AcDbBlockTable() = default;
 AcDbBlockTable::~AcDbBlockTable() = default;
 
-Acad::ErrorStatus AcDbBlockTable::getAt(const char* name, AcDbBlockTableRecord*& record, AcDb::OpenMode mode) const {
+Acad::ErrorStatus AcDbBlockTable::getAt(const char* name, AcDbBlockTableRecord*& record,
+                                        AcDb::OpenMode mode) const {
     record = nullptr;
     AcDbObjectId id;
     if (const Acad::ErrorStatus status = getAt(name, id); status != Acad::eOk) return status;
@@ -706,7 +806,9 @@ AcDbDatabase::AcDbDatabase() : m_state(std::make_unique<cadhost::DatabaseState>(
     cadhost::registry()[m_state->serial] = this;
 }
 
-AcDbDatabase::~AcDbDatabase() { cadhost::registry().erase(m_state->serial); }
+AcDbDatabase::~AcDbDatabase() {
+    cadhost::registry().erase(m_state->serial);
+}
 
 Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
     return acdbOpenObject(table, layerTableId(), mode);
@@ -716,8 +818,12 @@ Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbBlockTable*& table, AcDb::Ope
     return acdbOpenObject(table, blockTableId(), mode);
 }
 
-AcDbObjectId AcDbDatabase::layerTableId() const { return cadhost::objectIdOf(*this, m_state->drawing.layerTableHandle()); }
-AcDbObjectId AcDbDatabase::blockTableId() const { return cadhost::objectIdOf(*this, m_state->drawing.blockTableHandle()); }
+AcDbObjectId AcDbDatabase::layerTableId() const {
+    return cadhost::objectIdOf(*this, m_state->drawing.layerTableHandle());
+}
+AcDbObjectId AcDbDatabase::blockTableId() const {
+    return cadhost::objectIdOf(*this, m_state->drawing.blockTableHandle());
+}
 
 AcDbObjectId AcDbDatabase::clayer() const {
     const cadhost::Layer* layer = m_state->drawing.findLayer(m_state->drawing.currentLayer());

@@ -67,7 +67,8 @@ Document* DocumentManager::newDocument() {
     return add(std::make_unique<Document>(name, cadhost::newDatabase()));
 }
 
-Document* DocumentManager::openDocument(const std::string& path, std::string& error, std::vector<std::string>* notes) {
+Document* DocumentManager::openDocument(const std::string& path, std::string& error,
+                                        std::vector<std::string>* notes) {
     std::error_code ec;
     const fs::path full = fs::absolute(fs::path(path), ec).lexically_normal();
     if (Document* open = find(full.string())) {

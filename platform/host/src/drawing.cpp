@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Rough size of a line of text: each character (a code point) as wide as the text is high.
 double textWidth(std::string_view text, double height, double widthFactor) {
@@ -41,8 +43,8 @@ void addArc(Extents& extents, const Arc& arc) {
     double sweep = std::fmod(arc.endAngle - arc.startAngle, kTwoPi);
     if (sweep <= 0) sweep += kTwoPi;
     const auto pointAt = [&](double angle) {
-        return AcGePoint3d(arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle),
-                           arc.centre.z);
+        return AcGePoint3d(arc.centre.x + arc.radius * std::cos(angle),
+                           arc.centre.y + arc.radius * std::sin(angle), arc.centre.z);
     };
     extents.add(pointAt(start));
     extents.add(pointAt(start + sweep));
@@ -56,9 +58,8 @@ void addArc(Extents& extents, const Arc& arc) {
 }  // namespace
 
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return upper(x) == upper(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
 }
 
 const char* typeName(const Geometry& geometry) {
@@ -96,7 +97,8 @@ AcGePoint3d insertTransform(const Insert& insert, const AcGePoint3d& blockBase, 
     const double y = (point.y - blockBase.y) * insert.yScale;
     const double z = (point.z - blockBase.z) * insert.zScale;
     const double c = std::cos(insert.rotation), s = std::sin(insert.rotation);
-    return AcGePoint3d(insert.position.x + x * c - y * s, insert.position.y + x * s + y * c, insert.position.z + z);
+    return AcGePoint3d(insert.position.x + x * c - y * s, insert.position.y + x * s + y * c,
+                       insert.position.z + z);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -112,11 +114,14 @@ Drawing::Drawing() {
 }
 
 Layer* Drawing::findLayer(std::string_view name) {
-    auto found = std::find_if(m_layers.begin(), m_layers.end(), [&](const Layer& l) { return sameName(l.name, name); });
+    auto found = std::find_if(m_layers.begin(), m_layers.end(),
+                              [&](const Layer& l) { return sameName(l.name, name); });
     return found == m_layers.end() ? nullptr : &*found;
 }
 
-const Layer* Drawing::findLayer(std::string_view name) const { return const_cast<Drawing*>(this)->findLayer(name); }
+const Layer* Drawing::findLayer(std::string_view name) const {
+    return const_cast<Drawing*>(this)->findLayer(name);
+}
 
 Layer& Drawing::addLayer(Layer layer) {
     layer.handle = newHandle();
@@ -132,7 +137,8 @@ bool Drawing::setCurrentLayer(std::string_view name) {
 }
 
 TextStyle* Drawing::findStyle(std::string_view name) {
-    auto found = std::find_if(m_styles.begin(), m_styles.end(), [&](const TextStyle& s) { return sameName(s.name, name); });
+    auto found = std::find_if(m_styles.begin(), m_styles.end(),
+                              [&](const TextStyle& s) { return sameName(s.name, name); });
     return found == m_styles.end() ? nullptr : &*found;
 }
 
@@ -234,8 +240,8 @@ Extents Drawing::extents() const {
                     } else if constexpr (std::is_same_v<T, Face>) {
                         for (const AcGePoint3d& corner : g.corners) result.add(corner);
                     } else if constexpr (std::is_same_v<T, Text>) {
-                        addBox(result, g.position, textWidth(g.text, g.height, g.widthFactor), g.height, g.rotation,
-                               0, 0);
+                        addBox(result, g.position, textWidth(g.text, g.height, g.widthFactor), g.height,
+                               g.rotation, 0, 0);
                     } else if constexpr (std::is_same_v<T, MText>) {
                         const double width = g.width > 0 ? g.width : textWidth(g.contents, g.height, 1);
                         const int column = (g.attachment - 1) % 3, row = (g.attachment - 1) / 3;
@@ -243,10 +249,14 @@ Extents Drawing::extents() const {
                     } else if constexpr (std::is_same_v<T, AttributeDefinition>) {
                         // Inside an insert a definition becomes an attribute and shows there; on its own it
                         // shows its tag.
-                        if (blockIndex == 0) addBox(result, g.position, textWidth(g.tag, g.height, 1), g.height, g.rotation, 0, 0);
+                        if (blockIndex == 0)
+                            addBox(result, g.position, textWidth(g.tag, g.height, 1), g.height, g.rotation, 0,
+                                   0);
                     } else if constexpr (std::is_same_v<T, Insert>) {
                         for (const Attribute& a : g.attributes) {
-                            if ((a.flags & 1) == 0) addBox(result, a.position, textWidth(a.value, a.height, 1), a.height, a.rotation, 0, 0);
+                            if ((a.flags & 1) == 0)
+                                addBox(result, a.position, textWidth(a.value, a.height, 1), a.height,
+                                       a.rotation, 0, 0);
                         }
                         const std::optional<std::size_t> inserted = findBlock(g.block);
                         if (!inserted) return;

@@ -17,11 +17,19 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 
-Document& currentDocument() { return *host().documents().current(); }
-Drawing& currentDrawing() { return drawingOf(*currentDocument().database()); }
+Document& currentDocument() {
+    return *host().documents().current();
+}
+Drawing& currentDrawing() {
+    return drawingOf(*currentDocument().database());
+}
 
-std::string number(double value) { return cadwin::formatG15(value); }
-std::string pointText(const AcGePoint3d& p) { return number(p.x) + "," + number(p.y) + "," + number(p.z); }
+std::string number(double value) {
+    return cadwin::formatG15(value);
+}
+std::string pointText(const AcGePoint3d& p) {
+    return number(p.x) + "," + number(p.y) + "," + number(p.z);
+}
 
 std::string quote(std::string_view text) {
     std::string out = "\"";
@@ -40,7 +48,8 @@ bool matchesOption(std::string_view answer, std::string_view option) {
     return sameName(answer, option.substr(0, answer.size()));
 }
 
-std::optional<std::string_view> findOption(std::string_view answer, std::initializer_list<std::string_view> options) {
+std::optional<std::string_view> findOption(std::string_view answer,
+                                           std::initializer_list<std::string_view> options) {
     for (const std::string_view option : options) {
         if (matchesOption(answer, option)) return option;
     }
@@ -58,7 +67,8 @@ std::optional<bool> askYesNo(CommandInput& input, const std::string& prompt, boo
 }
 
 bool validName(std::string_view name) {
-    return !name.empty() && name.size() <= 255 && name.find_first_of("<>/\\\":;?*|,=`") == std::string_view::npos;
+    return !name.empty() && name.size() <= 255 &&
+           name.find_first_of("<>/\\\":;?*|,=`") == std::string_view::npos;
 }
 
 std::string checkName(const std::string& name) {
@@ -112,10 +122,13 @@ int face(CommandInput& input) {
         if (status == RTNONE) return RTNORM;
         if (status != RTNORM) return status;
         status = input.point("Specify fourth point <create three-sided face>: ", corners[3], true);
-        if (status == RTNONE) std::copy(corners[2], corners[2] + 3, corners[3]);
-        else if (status != RTNORM) return status;
+        if (status == RTNONE)
+            std::copy(corners[2], corners[2] + 3, corners[3]);
+        else if (status != RTNORM)
+            return status;
         Face face;
-        for (int i = 0; i < 4; ++i) face.corners[i] = AcGePoint3d(corners[i][0], corners[i][1], corners[i][2]);
+        for (int i = 0; i < 4; ++i)
+            face.corners[i] = AcGePoint3d(corners[i][0], corners[i][1], corners[i][2]);
         Entity entity;
         entity.geometry = face;
         entity.layer = drawing.currentLayer();
@@ -189,8 +202,9 @@ std::optional<int> colourIndex(const std::string& text) {
 
 // Make and Set: a layer made current; Make also makes it when it is missing.
 int makeCurrent(CommandInput& input, Drawing& drawing, bool make) {
-    const std::string prompt = make ? "Enter name for new layer (becomes the current layer) <" + drawing.currentLayer() + ">: "
-                                    : "Enter layer name to make current <" + drawing.currentLayer() + ">: ";
+    const std::string prompt =
+        make ? "Enter name for new layer (becomes the current layer) <" + drawing.currentLayer() + ">: "
+             : "Enter layer name to make current <" + drawing.currentLayer() + ">: ";
     const std::optional<std::string> name = input.ask(prompt, [&](const std::string& n) {
         if (n.empty()) return std::string();
         if (!make && drawing.findLayer(n) == nullptr) return "Cannot find layer \"" + n + "\".";
@@ -207,27 +221,31 @@ int layer(CommandInput& input) {
     Drawing& drawing = currentDrawing();
     while (true) {
         const std::optional<std::string> answer =
-            input.ask("Enter an option [Make/Set/New/ON/OFF/Color/Freeze/Thaw/LOck/Unlock]: ", [](const std::string& a) {
-                if (a.empty() || findOption(a, {"Make", "Set", "New", "ON", "OFF", "Color", "Freeze", "Thaw", "LOck", "Unlock"})) {
-                    return std::string();
-                }
-                return "Invalid option keyword: " + a + ".";
-            });
+            input.ask("Enter an option [Make/Set/New/ON/OFF/Color/Freeze/Thaw/LOck/Unlock]: ",
+                      [](const std::string& a) {
+                          if (a.empty() || findOption(a, {"Make", "Set", "New", "ON", "OFF", "Color",
+                                                          "Freeze", "Thaw", "LOck", "Unlock"})) {
+                              return std::string();
+                          }
+                          return "Invalid option keyword: " + a + ".";
+                      });
         if (!answer) return input.stopped();
         if (answer->empty()) return RTNORM;
-        const std::string_view option =
-            *findOption(*answer, {"Make", "Set", "New", "ON", "OFF", "Color", "Freeze", "Thaw", "LOck", "Unlock"});
+        const std::string_view option = *findOption(
+            *answer, {"Make", "Set", "New", "ON", "OFF", "Color", "Freeze", "Thaw", "LOck", "Unlock"});
         if (option == "Make" || option == "Set") {
-            if (const int status = makeCurrent(input, drawing, option == "Make"); status != RTNORM) return status;
+            if (const int status = makeCurrent(input, drawing, option == "Make"); status != RTNORM)
+                return status;
             continue;
         }
         if (option == "New") {
-            const std::optional<std::string> list = input.ask("Enter name list for new layer(s): ", [](const std::string& l) {
-                for (const std::string& name : splitList(l)) {
-                    if (const std::string problem = checkName(name); !problem.empty()) return problem;
-                }
-                return std::string();
-            });
+            const std::optional<std::string> list =
+                input.ask("Enter name list for new layer(s): ", [](const std::string& l) {
+                    for (const std::string& name : splitList(l)) {
+                        if (const std::string problem = checkName(name); !problem.empty()) return problem;
+                    }
+                    return std::string();
+                });
             if (!list) return input.stopped();
             for (const std::string& name : splitList(*list)) {
                 if (drawing.findLayer(name) == nullptr) drawing.addLayer(Layer(name));
@@ -236,9 +254,10 @@ int layer(CommandInput& input) {
         }
         int colour = 0;
         if (option == "Color") {
-            const std::optional<std::string> text = input.ask("Enter color name or number (1-255): ", [](const std::string& c) {
-                return colourIndex(c) ? "" : "Requires a colour number from 1 to 255 or a colour name.";
-            });
+            const std::optional<std::string> text =
+                input.ask("Enter color name or number (1-255): ", [](const std::string& c) {
+                    return colourIndex(c) ? "" : "Requires a colour number from 1 to 255 or a colour name.";
+                });
             if (!text) return input.stopped();
             colour = *colourIndex(*text);
         }
@@ -246,9 +265,10 @@ int layer(CommandInput& input) {
         for (const LayerAction& a : kLayerActions) {
             if (a.option == option) action = &a;
         }
-        const std::string prompt = action ? std::string(action->prompt)
-                                          : "Enter name list of layer(s) for color " + std::to_string(colour) + " <" +
-                                                drawing.currentLayer() + ">: ";
+        const std::string prompt = action
+                                       ? std::string(action->prompt)
+                                       : "Enter name list of layer(s) for color " + std::to_string(colour) +
+                                             " <" + drawing.currentLayer() + ">: ";
         const std::optional<std::string> list =
             input.ask(prompt, [&](const std::string& l) { return checkLayerList(drawing, l); });
         if (!list) return input.stopped();
@@ -256,8 +276,10 @@ int layer(CommandInput& input) {
         for (std::size_t i = 0; i < drawing.layers().size(); ++i) {
             Layer& target = drawing.layer(i);
             if (!matchesPattern(target.name, names) || names.empty()) continue;
-            if (action == nullptr) target.colour = colour;
-            else apply(*action, input, drawing, target);
+            if (action == nullptr)
+                target.colour = colour;
+            else
+                apply(*action, input, drawing, target);
         }
     }
 }
@@ -276,15 +298,19 @@ std::optional<double> viewFactor(const std::string& text) {
 void zoomExtents(Drawing& drawing) {
     const Extents extents = drawing.extents();
     if (extents.empty) return;
-    drawing.view.centre = AcGePoint2d((extents.min.x + extents.max.x) / 2, (extents.min.y + extents.max.y) / 2);
-    const double height = std::max(extents.max.y - extents.min.y, (extents.max.x - extents.min.x) / drawing.view.aspect);
+    drawing.view.centre =
+        AcGePoint2d((extents.min.x + extents.max.x) / 2, (extents.min.y + extents.max.y) / 2);
+    const double height =
+        std::max(extents.max.y - extents.min.y, (extents.max.x - extents.min.x) / drawing.view.aspect);
     if (height > 0) drawing.view.height = height;
 }
 
 int zoom(CommandInput& input) {
     Drawing& drawing = currentDrawing();
     const auto factorOnly = [](const std::string& a) {
-        return viewFactor(a) ? "" : "Requires a positive scale factor followed by X (0.9x: nine tenths of the current view).";
+        return viewFactor(a) ? ""
+                             : "Requires a positive scale factor followed by X (0.9x: nine tenths of the "
+                               "current view).";
     };
     const std::optional<std::string> answer =
         input.ask("Enter a scale factor (nX) or [Extents/Scale]: ", [&](const std::string& a) {
@@ -323,8 +349,10 @@ int move(CommandInput& input) {
             const Layer* layer = drawing.findLayer(entity.layer);
             if (entity.erased || (layer != nullptr && layer->frozen)) continue;
             ++found;
-            if (layer != nullptr && layer->locked) ++locked;
-            else selected.insert(entity.handle);
+            if (layer != nullptr && layer->locked)
+                ++locked;
+            else
+                selected.insert(entity.handle);
         }
         input.inform(std::to_string(found) + " found\n");
         if (locked > 0) input.inform(std::to_string(locked) + " were on a locked layer.\n");
@@ -335,8 +363,9 @@ int move(CommandInput& input) {
     if (status != RTNORM) return status;
     status = input.point("Specify second point or <use first point as displacement>: ", second, true);
     if (status != RTNORM && status != RTNONE) return status;
-    const AcGeVector3d offset = status == RTNONE ? AcGeVector3d(base[0], base[1], base[2])
-                                                 : AcGeVector3d(second[0] - base[0], second[1] - base[1], second[2] - base[2]);
+    const AcGeVector3d offset =
+        status == RTNONE ? AcGeVector3d(base[0], base[1], base[2])
+                         : AcGeVector3d(second[0] - base[0], second[1] - base[1], second[2] - base[2]);
     for (const Handle handle : selected) translate(drawing.entity(handle)->geometry, offset);
     return RTNORM;
 }
@@ -347,14 +376,15 @@ int move(CommandInput& input) {
 int saveAs(CommandInput& input) {
     Document& doc = currentDocument();
     input.inform("Current file format: DXF R2000 (AC1015)\n");
-    const std::optional<std::string> format = input.ask("Enter file format [2000/DXF] <2000>: ", [](const std::string& f) {
-        return f.empty() || f == "2000" || sameName(f, "DXF") ? "" : "Invalid file format: " + f + ".";
-    });
+    const std::optional<std::string> format =
+        input.ask("Enter file format [2000/DXF] <2000>: ", [](const std::string& f) {
+            return f.empty() || f == "2000" || sameName(f, "DXF") ? "" : "Invalid file format: " + f + ".";
+        });
     if (!format) return input.stopped();
     std::error_code ec;
     const fs::path own = doc.isNamed() ? fs::path(doc.fileName()) : fs::current_path(ec) / doc.docTitle();
-    const std::optional<std::string> answer = input.ask("Save drawing as <" + own.string() + ">: ",
-                                                        [](const std::string&) { return std::string(); }, true);
+    const std::optional<std::string> answer = input.ask(
+        "Save drawing as <" + own.string() + ">: ", [](const std::string&) { return std::string(); }, true);
     if (!answer) return input.stopped();
     fs::path path = answer->empty() ? own : fs::path(trim(*answer));
     if (!path.has_extension()) path += ".dwg";
@@ -363,8 +393,8 @@ int saveAs(CommandInput& input) {
     const bool exists = fs::exists(path, ec);
     const bool ownFile = doc.isNamed() && fs::equivalent(path, own, ec);
     if (exists && !ownFile) {
-        const std::optional<bool> replace =
-            askYesNo(input, "A drawing with this name already exists.\nDo you want to replace it? <N> ", false);
+        const std::optional<bool> replace = askYesNo(
+            input, "A drawing with this name already exists.\nDo you want to replace it? <N> ", false);
         if (!replace) return input.stopped();
         if (!*replace) {
             input.inform("*Cancel*\n");
@@ -388,7 +418,7 @@ int style(CommandInput& input) {
         input.ask("Enter name of text style <" + drawing.currentStyle() + ">: ",
                   [](const std::string& n) { return n.empty() ? std::string() : checkName(n); });
     if (!name) return input.stopped();
-    TextStyle values = name->empty() ? *drawing.findStyle(drawing.currentStyle())
+    TextStyle values = name->empty()              ? *drawing.findStyle(drawing.currentStyle())
                        : drawing.findStyle(*name) ? *drawing.findStyle(*name)
                                                   : TextStyle(*name);
     const std::optional<std::string> font =
@@ -405,8 +435,10 @@ int style(CommandInput& input) {
         std::string requirement;
     };
     const Number numbers[] = {
-        {"Specify height of text", &values.height, [](double v) { return v >= 0; }, "Requires a height of 0 or more."},
-        {"Specify width factor", &values.widthFactor, [](double v) { return v > 0; }, "Requires a width factor above 0."},
+        {"Specify height of text", &values.height, [](double v) { return v >= 0; },
+         "Requires a height of 0 or more."},
+        {"Specify width factor", &values.widthFactor, [](double v) { return v > 0; },
+         "Requires a width factor above 0."},
         {"Specify obliquing angle", &values.obliquing, [](double v) { return std::fabs(v) <= 85; },
          "Requires an angle from -85 to 85 degrees."},
     };
@@ -420,10 +452,12 @@ int style(CommandInput& input) {
         if (!answer) return input.stopped();
         if (!answer->empty()) *n.value = *parseReal(*answer);
     }
-    const std::optional<bool> backwards = askYesNo(input, "Display text backwards? [Yes/No] <No>: ", values.backwards);
+    const std::optional<bool> backwards =
+        askYesNo(input, "Display text backwards? [Yes/No] <No>: ", values.backwards);
     if (!backwards) return input.stopped();
     values.backwards = *backwards;
-    const std::optional<bool> upsideDown = askYesNo(input, "Display text upside-down? [Yes/No] <No>: ", values.upsideDown);
+    const std::optional<bool> upsideDown =
+        askYesNo(input, "Display text upside-down? [Yes/No] <No>: ", values.upsideDown);
     if (!upsideDown) return input.stopped();
     values.upsideDown = *upsideDown;
 
@@ -458,14 +492,16 @@ public:
             if (m_existing) return {};
         }
         const std::vector<std::string> candidates =
-            namesFile ? std::vector<std::string>{answer} : std::vector<std::string>{answer + ".dwg", answer + ".dxf"};
+            namesFile ? std::vector<std::string>{answer}
+                      : std::vector<std::string>{answer + ".dwg", answer + ".dxf"};
         std::optional<fs::path> found;
         for (const std::string& candidate : candidates) {
             if ((found = host().findFile(candidate))) break;
         }
         if (!found) {
-            return namesFile ? "Cannot find the drawing \"" + answer + "\"."
-                             : "No block \"" + answer + "\" in the drawing and no drawing file of that name found.";
+            return namesFile
+                       ? "Cannot find the drawing \"" + answer + "\"."
+                       : "No block \"" + answer + "\" in the drawing and no drawing file of that name found.";
         }
         dxf::ReadResult read = dxf::readFile(found->string());
         if (!read.drawing) return "Cannot insert " + found->string() + ": " + read.error;
@@ -518,7 +554,8 @@ private:
                 const auto* insert = std::get_if<Insert>(&entity.geometry);
                 if (insert == nullptr) continue;
                 if (sameName(insert->block, name)) return true;
-                if (const std::optional<std::size_t> inner = file.findBlock(insert->block)) next.push_back(*inner);
+                if (const std::optional<std::size_t> inner = file.findBlock(insert->block))
+                    next.push_back(*inner);
             }
         }
         return false;
@@ -557,9 +594,10 @@ int insert(CommandInput& input) {
     if (!y) return input.stopped();
     insert.yScale = y->empty() ? insert.xScale : *parseReal(*y);
     insert.zScale = insert.xScale;
-    const std::optional<std::string> rotation = input.ask("Specify rotation angle <0>: ", [](const std::string& r) {
-        return r.empty() || parseReal(r) ? "" : "Requires an angle in degrees: " + r;
-    });
+    const std::optional<std::string> rotation =
+        input.ask("Specify rotation angle <0>: ", [](const std::string& r) {
+            return r.empty() || parseReal(r) ? "" : "Requires an angle in degrees: " + r;
+        });
     if (!rotation) return input.stopped();
     insert.rotation = rotation->empty() ? 0 : *parseReal(*rotation) * kDegree;
 
@@ -568,7 +606,8 @@ int insert(CommandInput& input) {
     const Block& block = drawing.blocks()[blockIndex];
     std::vector<AttributeDefinition> definitions;
     for (const Entity& entity : block.entities) {
-        if (const auto* d = std::get_if<AttributeDefinition>(&entity.geometry); d && !entity.erased && (d->flags & 2) == 0) {
+        if (const auto* d = std::get_if<AttributeDefinition>(&entity.geometry);
+            d && !entity.erased && (d->flags & 2) == 0) {
             definitions.push_back(*d);
         }
     }
@@ -611,15 +650,15 @@ std::string entityLine(const Entity& entity) {
             if constexpr (std::is_same_v<T, Line>) {
                 line += " " + pointText(g.start) + " " + pointText(g.end);
             } else if constexpr (std::is_same_v<T, Arc>) {
-                line += " " + pointText(g.centre) + " radius " + number(g.radius) + " from " + angle(g.startAngle) +
-                        " to " + angle(g.endAngle);
+                line += " " + pointText(g.centre) + " radius " + number(g.radius) + " from " +
+                        angle(g.startAngle) + " to " + angle(g.endAngle);
             } else if constexpr (std::is_same_v<T, Circle>) {
                 line += " " + pointText(g.centre) + " radius " + number(g.radius);
             } else if constexpr (std::is_same_v<T, Face>) {
                 for (const AcGePoint3d& corner : g.corners) line += " " + pointText(corner);
             } else if constexpr (std::is_same_v<T, Text>) {
-                line += " " + pointText(g.position) + " height " + number(g.height) + " rotation " + angle(g.rotation) +
-                        " " + quote(g.text);
+                line += " " + pointText(g.position) + " height " + number(g.height) + " rotation " +
+                        angle(g.rotation) + " " + quote(g.text);
             } else if constexpr (std::is_same_v<T, MText>) {
                 line += " " + pointText(g.location) + " height " + number(g.height) + " rotation " +
                         angle(g.rotation) + " " + quote(g.contents);
@@ -627,8 +666,8 @@ std::string entityLine(const Entity& entity) {
                 line += " " + pointText(g.position) + " tag " + quote(g.tag) + " prompt " + quote(g.prompt) +
                         " default " + quote(g.defaultValue);
             } else if constexpr (std::is_same_v<T, Insert>) {
-                line += " " + quote(g.block) + " " + pointText(g.position) + " scale " + number(g.xScale) + "," +
-                        number(g.yScale) + "," + number(g.zScale) + " rotation " + angle(g.rotation);
+                line += " " + quote(g.block) + " " + pointText(g.position) + " scale " + number(g.xScale) +
+                        "," + number(g.yScale) + "," + number(g.zScale) + " rotation " + angle(g.rotation);
                 for (const Attribute& a : g.attributes) line += " " + a.tag + "=" + quote(a.value);
             }
         },
@@ -648,8 +687,8 @@ int list(CommandInput&) {
     for (const Entity& entity : drawing.modelSpace().entities) {
         if (!entity.erased) console.print(entityLine(entity) + "\n");
     }
-    console.print("VIEW centre " + number(drawing.view.centre.x) + "," + number(drawing.view.centre.y) + " height " +
-                  number(drawing.view.height) + "\n");
+    console.print("VIEW centre " + number(drawing.view.centre.x) + "," + number(drawing.view.centre.y) +
+                  " height " + number(drawing.view.height) + "\n");
     return RTNORM;
 }
 

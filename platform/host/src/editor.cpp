@@ -41,12 +41,16 @@ int acedGetFileD(const char* title, const char* defaultPath, const char* ext, in
         const cadhost::Reply reply = console.readLine(prompt);
         if (!reply.isText()) return RTCAN;
         std::string path = cadhost::trim(reply.text);
-        if (path.empty()) path = fallback;
-        else path = withExtension(path, ext);
+        if (path.empty())
+            path = fallback;
+        else
+            path = withExtension(path, ext);
         std::string problem;
         std::error_code ec;
-        if (path.empty()) problem = "A file name is required.";
-        else if ((flags & 1) == 0 && !cadhost::fs::is_regular_file(path, ec)) problem = "No such file: " + path;
+        if (path.empty())
+            problem = "A file name is required.";
+        else if ((flags & 1) == 0 && !cadhost::fs::is_regular_file(path, ec))
+            problem = "No such file: " + path;
         if (problem.empty()) {
             result->restype = RTSTR;
             result->resval.rstring = copyText(path);
@@ -70,8 +74,8 @@ ads_real acutAngle(const ads_point from, const ads_point to) {
     return angle < 0 ? angle + 2 * std::numbers::pi : angle;
 }
 
-int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2, const ads_point to2, int teston,
-               ads_point result) {
+int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2, const ads_point to2,
+               int teston, ads_point result) {
     const AcGePoint3d a(from1[X], from1[Y], from1[Z]), b(from2[X], from2[Y], from2[Z]);
     const AcGeVector3d d1 = AcGePoint3d(to1[X], to1[Y], to1[Z]) - a;
     const AcGeVector3d d2 = AcGePoint3d(to2[X], to2[Y], to2[Z]) - b;
@@ -99,10 +103,15 @@ int acdbRToS(ads_real value, int unit, int prec, char* str) {
     if (prec > 16) return RTERROR;
     char buffer[400];
     switch (unit) {
-        case 1: std::snprintf(buffer, sizeof buffer, "%.*E", prec, value); break;
+        case 1:
+            std::snprintf(buffer, sizeof buffer, "%.*E", prec, value);
+            break;
         case -1:
-        case 2: std::snprintf(buffer, sizeof buffer, "%.*f", prec, value); break;
-        default: return RTERROR;
+        case 2:
+            std::snprintf(buffer, sizeof buffer, "%.*f", prec, value);
+            break;
+        default:
+            return RTERROR;
     }
     if (std::strlen(buffer) > 132) return RTERROR;
     std::strcpy(str, buffer);
@@ -117,14 +126,16 @@ int acedSSGet(const char* mode, const void*, const void*, const resbuf* filter, 
     set[0] = set[1] = 0;
     const std::string wanted = cadhost::toUpper(mode ? mode : "");
     if (wanted != "X" && wanted != "_X") {
-        host().console().print("acedSSGet: this host selects only with \"X\", not \"" + std::string(mode ? mode : "") +
-                               "\".\n");
+        host().console().print("acedSSGet: this host selects only with \"X\", not \"" +
+                               std::string(mode ? mode : "") + "\".\n");
         return RTERROR;
     }
     std::vector<std::string> types, layers;
     for (const resbuf* rb = filter; rb != nullptr; rb = rb->rbnext) {
-        if ((rb->restype == 0 || rb->restype == RTDXF0) && rb->resval.rstring) types.emplace_back(rb->resval.rstring);
-        else if (rb->restype == 8 && rb->resval.rstring) layers.emplace_back(rb->resval.rstring);
+        if ((rb->restype == 0 || rb->restype == RTDXF0) && rb->resval.rstring)
+            types.emplace_back(rb->resval.rstring);
+        else if (rb->restype == 8 && rb->resval.rstring)
+            layers.emplace_back(rb->resval.rstring);
         else {
             host().console().print("acedSSGet: this host filters on entity type (0) and layer (8) only.\n");
             return RTERROR;
@@ -141,7 +152,8 @@ int acedSSGet(const char* mode, const void*, const void*, const resbuf* filter, 
     std::vector<std::int64_t> selected;
     for (const cadhost::Entity& entity : cadhost::drawingOf(*doc->database()).modelSpace().entities) {
         if (entity.erased) continue;
-        if (!matchesAll(types, cadhost::typeName(entity.geometry)) || !matchesAll(layers, entity.layer)) continue;
+        if (!matchesAll(types, cadhost::typeName(entity.geometry)) || !matchesAll(layers, entity.layer))
+            continue;
         selected.push_back(cadhost::objectIdOf(*doc->database(), entity.handle).asOldId());
     }
     if (selected.empty()) return RTERROR;
@@ -158,7 +170,8 @@ int acedSSLength(const ads_name set, long* length) {
 
 int acedSSName(const ads_name set, long index, ads_name entity) {
     const std::vector<std::int64_t>* members = set ? host().selections().find(set[0]) : nullptr;
-    if (members == nullptr || entity == nullptr || index < 0 || static_cast<std::size_t>(index) >= members->size()) {
+    if (members == nullptr || entity == nullptr || index < 0 ||
+        static_cast<std::size_t>(index) >= members->size()) {
         return RTERROR;
     }
     entity[0] = (*members)[static_cast<std::size_t>(index)];
@@ -166,4 +179,6 @@ int acedSSName(const ads_name set, long index, ads_name entity) {
     return RTNORM;
 }
 
-int acedSSFree(const ads_name set) { return set && host().selections().remove(set[0]) ? RTNORM : RTERROR; }
+int acedSSFree(const ads_name set) {
+    return set && host().selections().remove(set[0]) ? RTNORM : RTERROR;
+}

@@ -66,9 +66,9 @@ private:
 
 // The speed |d/dt (a cos t u + b sin t v)| of the ellipse's parametric form.
 struct EllipseSpeed {
-    long double a, b;      // radii
-    long double ux, uy;    // unit major axis
-    long double vx, vy;    // unit minor axis
+    long double a, b;    // radii
+    long double ux, uy;  // unit major axis
+    long double vx, vy;  // unit minor axis
     long double operator()(long double t) const {
         const long double s = -a * std::sin(t);
         const long double c = b * std::cos(t);
@@ -144,8 +144,8 @@ double AcGeLineSeg3d::paramOf(const AcGePoint3d& point) const {
 AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius)
     : AcGeCircArc3d(centre, normal, perpendicularTo(normal), radius, 0, kTwoPi) {}
 
-AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& centre, const AcGeVector3d& normal, const AcGeVector3d& refVec,
-                             double radius, double startAngle, double endAngle)
+AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& centre, const AcGeVector3d& normal,
+                             const AcGeVector3d& refVec, double radius, double startAngle, double endAngle)
     : m_centre(centre),
       m_normal(normal.normal()),
       m_radius(radius),
@@ -204,7 +204,10 @@ double AcGeEllipArc2d::length(double fromParam, double toParam, double) const {
     if (!std::isfinite(from) || !std::isfinite(to)) return std::numeric_limits<double>::quiet_NaN();
     const EllipseSpeed speed{std::fabs(static_cast<long double>(m_majorRadius)),
                              std::fabs(static_cast<long double>(m_minorRadius)),
-                             m_majorAxis.x, m_majorAxis.y, m_minorAxis.x, m_minorAxis.y};
+                             m_majorAxis.x,
+                             m_majorAxis.y,
+                             m_minorAxis.x,
+                             m_minorAxis.y};
     // The integrand's near-kinks (where one of the two terms vanishes) lie at multiples of a quarter turn:
     // integrating quarter by quarter keeps each piece smooth, also for a flat ellipse.
     const long double quarter = std::numbers::pi_v<long double> / 2;

@@ -234,17 +234,20 @@ void Host::registerVariables() {
         result.restype = RTSTR;
         result.resval.rstring = copyText(value);
     };
-    m_variables.define("DWGNAME", ofDrawing([text](const Document& doc, resbuf& r) { text(r, doc.docTitle()); }), nullptr);
+    m_variables.define(
+        "DWGNAME", ofDrawing([text](const Document& doc, resbuf& r) { text(r, doc.docTitle()); }), nullptr);
     m_variables.define(
         "DWGPREFIX",
         ofDrawing([text](const Document& doc, resbuf& r) {
             std::error_code ec;
-            text(r, folderWithSlash(doc.isNamed() ? fs::path(doc.fileName()).parent_path() : fs::current_path(ec)));
+            const fs::path folder = doc.isNamed() ? fs::path(doc.fileName()).parent_path() : fs::current_path(ec);
+            text(r, folderWithSlash(folder));
         }),
         nullptr);
     // The current layer: setting it to a layer the drawing lacks, or a frozen one, fails.
     m_variables.define(
-        "CLAYER", ofDrawing([text](const Document& doc, resbuf& r) { text(r, drawingOf(*doc.database()).currentLayer()); }),
+        "CLAYER",
+        ofDrawing([text](const Document& doc, resbuf& r) { text(r, drawingOf(*doc.database()).currentLayer()); }),
         [this](const resbuf& value) {
             Document* doc = m_documents.current();
             if (doc == nullptr || value.restype != RTSTR || value.resval.rstring == nullptr) return RTERROR;
@@ -329,7 +332,9 @@ void Host::registerShellCommands() {
                 console().fail("Cannot open " + *path + ": " + error);
                 return RTERROR;
             }
-            for (const std::string& note : notes) console().print(std::string(doc->docTitle()) + ": " + note + ".\n");
+            for (const std::string& note : notes) {
+                console().print(std::string(doc->docTitle()) + ": " + note + ".\n");
+            }
             console().print(std::string(doc->docTitle()) + " is the current drawing.\n");
             return RTNORM;
         },

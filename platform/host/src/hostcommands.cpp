@@ -217,7 +217,8 @@ int acedCommand(int rtype, ...) {
     if (status == RTNORM && input.refused()) return RTREJ;
     if (status == RTNORM && input.leftover()) {
         // A real host would take what is left as the next commands; here the call is refused instead.
-        cadhost::host().console().print(cadhost::toUpper(name) + " ended before all its arguments were used.\n");
+        cadhost::host().console().print(cadhost::toUpper(name) +
+                                        " ended before all its arguments were used.\n");
         return RTREJ;
     }
     return status;

@@ -14,9 +14,13 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-Drawing& drawing() { return drawingOf(*host().documents().current()->database()); }
+Drawing& drawing() {
+    return drawingOf(*host().documents().current()->database());
+}
 
-AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(); }
+AcDbDatabase* working() {
+    return acdbHostApplicationServices()->workingDatabase();
+}
 
 // The computing module's layer set-up: thaw and colour a layer that exists, else make it; maybe make it
 // current.
@@ -109,9 +113,11 @@ TEST(Database, OpensThatWouldMeetAreRefused) {
     EXPECT_EQ(reader->setEndPoint(AcGePoint3d(5, 5, 0)), Acad::eOk);
     EXPECT_EQ(acdbOpenObject(writer, id, AcDb::kForRead), Acad::eWasOpenForWrite);
     // Until it is closed, the drawing holds the line as it was.
-    EXPECT_TRUE(std::get<Line>(drawing().modelSpace().entities[0].geometry).end.isEqualTo(AcGePoint3d(1, 1, 0)));
+    EXPECT_TRUE(
+        std::get<Line>(drawing().modelSpace().entities[0].geometry).end.isEqualTo(AcGePoint3d(1, 1, 0)));
     reader->close();
-    EXPECT_TRUE(std::get<Line>(drawing().modelSpace().entities[0].geometry).end.isEqualTo(AcGePoint3d(5, 5, 0)));
+    EXPECT_TRUE(
+        std::get<Line>(drawing().modelSpace().entities[0].geometry).end.isEqualTo(AcGePoint3d(5, 5, 0)));
 
     AcDbArc* arc = nullptr;
     EXPECT_EQ(acdbOpenObject(arc, id, AcDb::kForRead), Acad::eNotThatKindOfClass);
@@ -190,7 +196,8 @@ TEST(Database, SelectionOfBlockReferencesAsTheLoftingToolErasesItsMarks) {
 
     std::vector<double> left;
     for (const Entity& e : drawing().modelSpace().entities) {
-        if (const auto* insert = std::get_if<Insert>(&e.geometry); insert && !e.erased) left.push_back(insert->position.x);
+        if (const auto* insert = std::get_if<Insert>(&e.geometry); insert && !e.erased)
+            left.push_back(insert->position.x);
     }
     EXPECT_EQ(left, std::vector<double>{2.0});
 
@@ -214,7 +221,8 @@ TEST(Editor, FileDialogTakesAPathTheDefaultOrACancel) {
         answers.emplace_back(result->resval.rstring);
         acutRelRb(result);
     }
-    EXPECT_EQ(answers, (std::vector<std::string>{"/host/Rumo/Result/HEB04.txt", "/tmp/report.txt", "/tmp/report.TXT"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"/host/Rumo/Result/HEB04.txt", "/tmp/report.txt",
+                                                 "/tmp/report.TXT"}));
     resbuf* result = acutNewRb(RTSTR);
     EXPECT_EQ(acedGetFileD(title, "HEB04", "dwg", 1, result), RTCAN);
     EXPECT_EQ(result->resval.rstring, nullptr);
@@ -256,7 +264,8 @@ TEST(Editor, PointsAnglesIntersectionsAndNumbers) {
     const ads_point south = {1, 0, 0};
     EXPECT_DOUBLE_EQ(acutAngle(origin, south), 3 * kPi / 2);  // angles run from 0 to a full turn
 
-    const ads_point a = {0, 0, 0}, b = {2, 2, 0}, c = {0, 2, 0}, d = {2, 0, 0}, e = {5, -3, 0}, up = {0, 2, 1};
+    const ads_point a = {0, 0, 0}, b = {2, 2, 0}, c = {0, 2, 0}, d = {2, 0, 0}, e = {5, -3, 0},
+                    up = {0, 2, 1};
     ads_point x;
     ASSERT_EQ(acdbInters(a, b, c, d, 1, x), RTNORM);
     EXPECT_DOUBLE_EQ(x[X], 1);
@@ -272,7 +281,8 @@ TEST(Editor, PointsAnglesIntersectionsAndNumbers) {
         double value;
         int unit, prec;
         const char* expected;
-    } numbers[] = {{87.654, 2, 2, "87.65"}, {-0.5, 2, 0, "-0"}, {1234.5, 1, 3, "1.234E+03"}, {2.0, -1, -1, "2.0000"}};
+    } numbers[] = {
+        {87.654, 2, 2, "87.65"}, {-0.5, 2, 0, "-0"}, {1234.5, 1, 3, "1.234E+03"}, {2.0, -1, -1, "2.0000"}};
     for (const auto& n : numbers) {
         ASSERT_EQ(acdbRToS(n.value, n.unit, n.prec, text), RTNORM);
         EXPECT_STREQ(text, n.expected);

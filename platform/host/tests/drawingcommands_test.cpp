@@ -15,7 +15,9 @@
 namespace cadhost {
 namespace {
 
-Drawing& drawing() { return drawingOf(*host().documents().current()->database()); }
+Drawing& drawing() {
+    return drawingOf(*host().documents().current()->database());
+}
 
 std::vector<const Entity*> entities() {
     std::vector<const Entity*> all;
@@ -79,8 +81,11 @@ TEST_F(DrawingCommands, FacesTakeThreeOrFourCornersOnTheCurrentLayer) {
     drawing().setCurrentLayer("RUSY");
     const double a[3] = {0, 0, 0}, b[3] = {4, 0, 0}, c[3] = {0, 3, 0}, d[3] = {4, 3, 1};
     // As the plug-ins draw a triangle: three corners, no fourth, then the end.
-    EXPECT_EQ(acedCommand(RTSTR, "3dface", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, c, RTSTR, "", RTSTR, "", RTNONE), RTNORM);
-    EXPECT_EQ(acedCommand(RTSTR, "_.3DFACE", RTPOINT, a, RT3DPOINT, b, RT3DPOINT, d, RT3DPOINT, c, RTSTR, "", RTNONE),
+    EXPECT_EQ(
+        acedCommand(RTSTR, "3dface", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, c, RTSTR, "", RTSTR, "", RTNONE),
+        RTNORM);
+    EXPECT_EQ(acedCommand(RTSTR, "_.3DFACE", RTPOINT, a, RT3DPOINT, b, RT3DPOINT, d, RT3DPOINT, c, RTSTR, "",
+                          RTNONE),
               RTNORM);
     ASSERT_EQ(entities().size(), 2u);
     const Face& triangle = std::get<Face>(entities()[0]->geometry);
@@ -92,7 +97,8 @@ TEST_F(DrawingCommands, FacesTakeThreeOrFourCornersOnTheCurrentLayer) {
     session.takeTranscript();
     const double bad[3] = {1, std::sqrt(-1.0), 0}, far[3] = {HUGE_VAL, 0, 0};
     for (const double* corner : {bad, far}) {
-        EXPECT_EQ(acedCommand(RTSTR, "3dface", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, corner, RTSTR, "", RTSTR, "", RTNONE),
+        EXPECT_EQ(acedCommand(RTSTR, "3dface", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, corner, RTSTR, "",
+                              RTSTR, "", RTNONE),
                   RTREJ);
     }
     EXPECT_EQ(entities().size(), 2u);
@@ -101,8 +107,8 @@ TEST_F(DrawingCommands, FacesTakeThreeOrFourCornersOnTheCurrentLayer) {
 
 TEST_F(DrawingCommands, LayerOptionsAndTheCurrentLayerThatCannotBeFrozen) {
     testing::HostSession session({}, false, options);
-    EXPECT_EQ(acedCommand(RTSTR, "-layer", RTSTR, "m", RTSTR, "RUMO", RTSTR, "c", RTSTR, "51", RTSTR, "", RTSTR, "n",
-                          RTSTR, "RUSY,B", RTSTR, "", RTNONE),
+    EXPECT_EQ(acedCommand(RTSTR, "-layer", RTSTR, "m", RTSTR, "RUMO", RTSTR, "c", RTSTR, "51", RTSTR, "",
+                          RTSTR, "n", RTSTR, "RUSY,B", RTSTR, "", RTNONE),
               RTNORM);
     EXPECT_EQ(drawing().currentLayer(), "RUMO");
     EXPECT_EQ(drawing().findLayer("RUMO")->colour, 51);
@@ -113,8 +119,9 @@ TEST_F(DrawingCommands, LayerOptionsAndTheCurrentLayerThatCannotBeFrozen) {
         bool Layer::*state;
         bool value;
     };
-    for (const Case& c : {Case{"f", &Layer::frozen, true}, Case{"t", &Layer::frozen, false}, Case{"lo", &Layer::locked, true},
-                          Case{"u", &Layer::locked, false}, Case{"off", &Layer::on, false}, Case{"on", &Layer::on, true}}) {
+    for (const Case& c :
+         {Case{"f", &Layer::frozen, true}, Case{"t", &Layer::frozen, false}, Case{"lo", &Layer::locked, true},
+          Case{"u", &Layer::locked, false}, Case{"off", &Layer::on, false}, Case{"on", &Layer::on, true}}) {
         SCOPED_TRACE(c.option);
         EXPECT_EQ(acedCommand(RTSTR, "layer", RTSTR, c.option, RTSTR, "RUSY", RTSTR, "", RTNONE), RTNORM);
         EXPECT_EQ(drawing().findLayer("rusy")->*c.state, c.value);
@@ -125,10 +132,12 @@ TEST_F(DrawingCommands, LayerOptionsAndTheCurrentLayerThatCannotBeFrozen) {
     session.takeTranscript();
     EXPECT_EQ(acedCommand(RTSTR, "layer", RTSTR, "f", RTSTR, "RUSY", RTSTR, "", RTNONE), RTREJ);
     EXPECT_FALSE(drawing().findLayer("RUSY")->frozen);
-    EXPECT_NE(session.takeTranscript().find("Cannot freeze layer \"RUSY\". It is the CURRENT layer."), std::string::npos);
+    EXPECT_NE(session.takeTranscript().find("Cannot freeze layer \"RUSY\". It is the CURRENT layer."),
+              std::string::npos);
     // So is freezing a layer the drawing does not have, and making a frozen layer current.
     EXPECT_EQ(acedCommand(RTSTR, "layer", RTSTR, "f", RTSTR, "NOSUCH", RTSTR, "", RTNONE), RTREJ);
-    EXPECT_EQ(acedCommand(RTSTR, "layer", RTSTR, "f", RTSTR, "B", RTSTR, "s", RTSTR, "B", RTSTR, "", RTNONE), RTREJ);
+    EXPECT_EQ(acedCommand(RTSTR, "layer", RTSTR, "f", RTSTR, "B", RTSTR, "s", RTSTR, "B", RTSTR, "", RTNONE),
+              RTREJ);
     EXPECT_EQ(drawing().currentLayer(), "RUSY");
 }
 
@@ -155,15 +164,15 @@ TEST_F(DrawingCommands, InsertAsksForEachAttributeInTheOrderOfItsDefinitions) {
     testing::HostSession session({}, false, options);
     const double at[3] = {237.18, 0, 0};
     // As the helicoid command inserts its labelled drawing: the scale as a 16-bit integer, the rotation too.
-    EXPECT_EQ(acedCommand(RTSTR, "insert", RTSTR, "RUmi01.dwg", RT3DPOINT, at, RTSHORT, 197, RTSTR, "", RTSHORT, 0,
-                          RTSTR, "340.00", RTSTR, "120.00", RTSTR, "320.00", RTSTR, "110.00", RTSTR, "87.65", RTSTR,
-                          "36.77", RTSTR, "124.69", RTSTR, "197.65", RTNONE),
+    EXPECT_EQ(acedCommand(RTSTR, "insert", RTSTR, "RUmi01.dwg", RT3DPOINT, at, RTSHORT, 197, RTSTR, "",
+                          RTSHORT, 0, RTSTR, "340.00", RTSTR, "120.00", RTSTR, "320.00", RTSTR, "110.00",
+                          RTSTR, "87.65", RTSTR, "36.77", RTSTR, "124.69", RTSTR, "197.65", RTNONE),
               RTNORM);
     // The scale as a real, and the Y scale and rotation left to their defaults; the values not given come
     // from the user.
     session.feed({"1", "2", "3", "4", "5", "6", "7"});
-    EXPECT_EQ(acedCommand(RTSTR, "-INSERT", RTSTR, "rumi01", RTPOINT, at, RTREAL, 2.5, RTSTR, "", RTSTR, "", RTSTR, "9",
-                          RTNONE),
+    EXPECT_EQ(acedCommand(RTSTR, "-INSERT", RTSTR, "rumi01", RTPOINT, at, RTREAL, 2.5, RTSTR, "", RTSTR, "",
+                          RTSTR, "9", RTNONE),
               RTNORM);
     ASSERT_EQ(entities().size(), 2u);
     const Insert& first = std::get<Insert>(entities()[0]->geometry);
@@ -188,8 +197,8 @@ TEST_F(DrawingCommands, ABlockOfTheDrawingIsInsertedByName) {
     drawing().addBlock("mark", AcGePoint3d::kOrigin);
     const double at[3] = {1, 2, 3};
     // As the lofting-point tool marks a point: a real scale, then the defaults.
-    EXPECT_EQ(acedCommand(RTSTR, "insert", RTSTR, "mark", RT3DPOINT, at, RTREAL, viewSize() * 0.01, RTSTR, "", RTSTR, "",
-                          RTNONE),
+    EXPECT_EQ(acedCommand(RTSTR, "insert", RTSTR, "mark", RT3DPOINT, at, RTREAL, viewSize() * 0.01, RTSTR, "",
+                          RTSTR, "", RTNONE),
               RTNORM);
     ASSERT_EQ(entities().size(), 1u);
     EXPECT_DOUBLE_EQ(std::get<Insert>(entities()[0]->geometry).xScale, 2.97);
@@ -218,7 +227,9 @@ TEST_F(DrawingCommands, AMissingDamagedOrSelfReferringFileInsertsNothing) {
     for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file);
         session.takeTranscript();
-        EXPECT_EQ(acedCommand(RTSTR, "-INSERT", RTSTR, file, RTPOINT, at, RTSTR, "", RTSTR, "", RTSTR, "", RTNONE), RTREJ);
+        EXPECT_EQ(
+            acedCommand(RTSTR, "-INSERT", RTSTR, file, RTPOINT, at, RTSTR, "", RTSTR, "", RTSTR, "", RTNONE),
+            RTREJ);
         EXPECT_TRUE(entities().empty());
         EXPECT_EQ(drawing().blocks().size(), 1u);
         EXPECT_NE(session.takeTranscript().find(reason), std::string::npos);
@@ -228,7 +239,9 @@ TEST_F(DrawingCommands, AMissingDamagedOrSelfReferringFileInsertsNothing) {
 TEST_F(DrawingCommands, ZoomToTheExtentsAndToAFactorOfTheView) {
     testing::HostSession session({}, false, options);
     const double a[3] = {0, 0, 0}, b[3] = {160, 0, 0}, c[3] = {160, 40, 0};
-    ASSERT_EQ(acedCommand(RTSTR, "3dface", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, c, RTSTR, "", RTSTR, "", RTNONE), RTNORM);
+    ASSERT_EQ(
+        acedCommand(RTSTR, "3dface", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, c, RTSTR, "", RTSTR, "", RTNONE),
+        RTNORM);
     EXPECT_EQ(acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE), RTNORM);
     EXPECT_DOUBLE_EQ(viewSize(), 100);  // the width 160 fills a window 1.6 times as wide as high
     EXPECT_TRUE(drawing().view.centre.isEqualTo(AcGePoint2d(80, 20)));
@@ -255,7 +268,8 @@ TEST_F(DrawingCommands, MoveTakesAllButWhatIsFrozenOrLocked) {
         drawing().append(0, line);
     }
     const double base[2] = {10, 20}, to[2] = {0, 0};
-    EXPECT_EQ(acedCommand(RTSTR, "move", RTSTR, "all", RTSTR, "", RTPOINT, base, RTPOINT, to, RTNONE), RTNORM);
+    EXPECT_EQ(acedCommand(RTSTR, "move", RTSTR, "all", RTSTR, "", RTPOINT, base, RTPOINT, to, RTNONE),
+              RTNORM);
     EXPECT_TRUE(std::get<Line>(entities()[0]->geometry).end.isEqualTo(AcGePoint3d(20, 20, 0)));
     EXPECT_TRUE(std::get<Line>(entities()[1]->geometry).start.isEqualTo(AcGePoint3d(10, 20, 0)));
     EXPECT_TRUE(std::get<Line>(entities()[2]->geometry).start.isEqualTo(AcGePoint3d(10, 20, 0)));
@@ -266,15 +280,15 @@ TEST_F(DrawingCommands, MoveTakesAllButWhatIsFrozenOrLocked) {
 
 TEST_F(DrawingCommands, StyleTakesTheAnswersOfTheStandardFontCall) {
     testing::HostSession session({}, false, options);
-    EXPECT_EQ(acedCommand(RTSTR, "-style", RTSTR, "STANDARD", RTSTR, "宋体", RTSTR, "", RTSTR, "", RTSTR, "", RTSTR, "n",
-                          RTSTR, "n", RTNONE),
+    EXPECT_EQ(acedCommand(RTSTR, "-style", RTSTR, "STANDARD", RTSTR, "宋体", RTSTR, "", RTSTR, "", RTSTR, "",
+                          RTSTR, "n", RTSTR, "n", RTNONE),
               RTNORM);
     const TextStyle& standard = *drawing().findStyle("STANDARD");
     EXPECT_EQ(standard.font, "宋体");
     EXPECT_EQ(standard.widthFactor, 1);
     EXPECT_FALSE(standard.backwards);
-    EXPECT_EQ(acedCommand(RTSTR, "-style", RTSTR, "NOTE", RTSTR, "simsun.ttf", RTSTR, "2.5", RTSTR, "0.8", RTSTR, "15",
-                          RTSTR, "y", RTSTR, "n", RTNONE),
+    EXPECT_EQ(acedCommand(RTSTR, "-style", RTSTR, "NOTE", RTSTR, "simsun.ttf", RTSTR, "2.5", RTSTR, "0.8",
+                          RTSTR, "15", RTSTR, "y", RTSTR, "n", RTNONE),
               RTNORM);
     EXPECT_EQ(drawing().currentStyle(), "NOTE");
     EXPECT_EQ(drawing().findStyle("note")->obliquing, 15);
@@ -313,7 +327,8 @@ TEST_F(DrawingCommands, SaveAsAsksToReplaceOnlyAnotherFile) {
     // The report writer's way: the yes given with the call.
     EXPECT_EQ(acedCommand(RTSTR, "saveas", RTSTR, "", RTSTR, own.c_str(), RTSTR, "y", RTNONE), RTNORM);
     // A folder that does not exist: the save fails and the drawing keeps its name.
-    EXPECT_EQ(acedCommand(RTSTR, "saveas", RTSTR, "", RTSTR, (folder / "no" / "x.dwg").c_str(), RTNONE), RTERROR);
+    EXPECT_EQ(acedCommand(RTSTR, "saveas", RTSTR, "", RTSTR, (folder / "no" / "x.dwg").c_str(), RTNONE),
+              RTERROR);
     EXPECT_STREQ(host().documents().current()->docTitle(), "HEB04.DWG");
 }
 
@@ -332,14 +347,16 @@ std::string ezdxfListing(const fs::path& file) {
 TEST_F(DrawingCommands, ADrawingMadeHereReadsTheSameInEzdxf) {
     testing::HostSession session({}, false, options);
     const double a[3] = {0, 0, 0}, b[3] = {10.5, 0, 0}, c[3] = {10.5, 7.25, 3}, d[3] = {0, 7.25, 3};
-    ASSERT_EQ(acedCommand(RTSTR, "layer", RTSTR, "m", RTSTR, "RUSY", RTSTR, "c", RTSTR, "120", RTSTR, "", RTSTR, "m",
-                          RTSTR, "展开图", RTSTR, "c", RTSTR, "51", RTSTR, "", RTSTR, "n", RTSTR, "OFF,LOCKED", RTSTR, "",
+    ASSERT_EQ(acedCommand(RTSTR, "layer", RTSTR, "m", RTSTR, "RUSY", RTSTR, "c", RTSTR, "120", RTSTR, "",
+                          RTSTR, "m", RTSTR, "展开图", RTSTR, "c", RTSTR, "51", RTSTR, "", RTSTR, "n", RTSTR,
+                          "OFF,LOCKED", RTSTR, "", RTNONE),
+              RTNORM);
+    ASSERT_EQ(acedCommand(RTSTR, "layer", RTSTR, "off", RTSTR, "OFF", RTSTR, "lo", RTSTR, "LOCKED", RTSTR,
+                          "s", RTSTR, "RUSY", RTSTR, "", RTNONE),
+              RTNORM);
+    ASSERT_EQ(acedCommand(RTSTR, "3dface", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, c, RT3DPOINT, d, RTSTR, "",
                           RTNONE),
               RTNORM);
-    ASSERT_EQ(acedCommand(RTSTR, "layer", RTSTR, "off", RTSTR, "OFF", RTSTR, "lo", RTSTR, "LOCKED", RTSTR, "s", RTSTR,
-                          "RUSY", RTSTR, "", RTNONE),
-              RTNORM);
-    ASSERT_EQ(acedCommand(RTSTR, "3dface", RT3DPOINT, a, RT3DPOINT, b, RT3DPOINT, c, RT3DPOINT, d, RTSTR, "", RTNONE), RTNORM);
     resbuf layer{};
     layer.restype = RTSTR;
     layer.resval.rstring = const_cast<char*>("展开图");
@@ -357,8 +374,8 @@ TEST_F(DrawingCommands, ADrawingMadeHereReadsTheSameInEzdxf) {
     }
     writeLabel("RUmi01.dwg", {"D", "d"});
     const double at[3] = {237.18, 0, 0};
-    ASSERT_EQ(acedCommand(RTSTR, "insert", RTSTR, "RUmi01.dwg", RT3DPOINT, at, RTSHORT, 197, RTSTR, "", RTSHORT, 30,
-                          RTSTR, "340.00", RTSTR, "外径 \"120\"", RTNONE),
+    ASSERT_EQ(acedCommand(RTSTR, "insert", RTSTR, "RUmi01.dwg", RT3DPOINT, at, RTSHORT, 197, RTSTR, "",
+                          RTSHORT, 30, RTSTR, "340.00", RTSTR, "外径 \"120\"", RTNONE),
               RTNORM);
     ASSERT_EQ(acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE), RTNORM);
     const fs::path file = folder / "HELIX.DWG";
@@ -371,12 +388,13 @@ TEST_F(DrawingCommands, ADrawingMadeHereReadsTheSameInEzdxf) {
 
 TEST_F(DrawingCommands, ADrawingWrittenByEzdxfIsInsertedWithItsAttributes) {
     const fs::path label = folder / "label.dxf";
-    ASSERT_EQ(std::system((std::string(PYTHON) + " " + DXF_CHECK + " label '" + label.string() + "'").c_str()), 0);
+    ASSERT_EQ(
+        std::system((std::string(PYTHON) + " " + DXF_CHECK + " label '" + label.string() + "'").c_str()), 0);
     testing::HostSession session({}, false, options);
     const double at[3] = {10, 20, 0};
     // The name, the size left at its default; the maker is preset and not asked.
-    EXPECT_EQ(acedCommand(RTSTR, "-INSERT", RTSTR, label.c_str(), RTPOINT, at, RTSTR, "", RTSTR, "", RTSTR, "", RTSTR,
-                          "螺旋板", RTSTR, "", RTNONE),
+    EXPECT_EQ(acedCommand(RTSTR, "-INSERT", RTSTR, label.c_str(), RTPOINT, at, RTSTR, "", RTSTR, "", RTSTR,
+                          "", RTSTR, "螺旋板", RTSTR, "", RTNONE),
               RTNORM);
     EXPECT_NE(session.transcript().find("零件名称: 螺旋板"), std::string::npos);
     ASSERT_EQ(entities().size(), 1u);
@@ -403,23 +421,26 @@ TEST_F(DrawingCommands, OpeningADamagedFileChangesNoDrawing) {
     }
     std::ofstream(folder / "cut.dxf") << good.substr(0, good.find("  0\nENDSEC", good.find("ENTITIES")));
     std::ofstream(folder / "notes.txt") << "not a drawing\n";
-    testing::HostSession session({"3DFACE", "0,0", "1,0", "1,1", "", "", "OPEN " + (folder / "cut.dxf").string(),
-                                  "OPEN " + (folder / "notes.txt").string(), "OPEN " + (folder / "none.dxf").string(),
-                                  "DRAWINGS"},
-                                 true, options);
+    testing::HostSession session(
+        {"3DFACE", "0,0", "1,0", "1,1", "", "", "OPEN " + (folder / "cut.dxf").string(),
+         "OPEN " + (folder / "notes.txt").string(), "OPEN " + (folder / "none.dxf").string(), "DRAWINGS"},
+        true, options);
     session.run();
     std::string transcript = session.takeTranscript();
-    EXPECT_NE(transcript.find("cut.dxf: the file ends before its EOF group: it is cut short."), std::string::npos);
+    EXPECT_NE(transcript.find("cut.dxf: the file ends before its EOF group: it is cut short."),
+              std::string::npos);
     EXPECT_NE(transcript.find("notes.txt: this is not a DXF drawing"), std::string::npos);
     EXPECT_NE(transcript.find("none.dxf: no such file."), std::string::npos);
     EXPECT_EQ(host().documents().documentCount(), 1);
     EXPECT_EQ(entities().size(), 1u);
 
     // A readable file with things this host does not hold opens without them, and says so.
-    std::ofstream(folder / "hatched.dxf") << "  0\nSECTION\n  2\nENTITIES\n  0\nHATCH\n  8\n0\n  0\nENDSEC\n  0\nEOF\n";
+    std::ofstream(folder / "hatched.dxf")
+        << "  0\nSECTION\n  2\nENTITIES\n  0\nHATCH\n  8\n0\n  0\nENDSEC\n  0\nEOF\n";
     session.run({"OPEN " + (folder / "hatched.dxf").string()});
     transcript = session.takeTranscript();
-    EXPECT_NE(transcript.find("hatched.dxf: left out (not held by this host): 1 HATCH."), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("hatched.dxf: left out (not held by this host): 1 HATCH."), std::string::npos)
+        << transcript;
     EXPECT_EQ(host().documents().documentCount(), 2);
 }
 

@@ -15,10 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string n(double value) { return cadwin::formatShortest(value); }
+std::string n(double value) {
+    return cadwin::formatShortest(value);
+}
 // Angles are held in radians and written in degrees: they come back to 15 digits.
-std::string a(double radians) { return cadwin::formatG15(radians); }
-std::string p(const AcGePoint3d& point) { return n(point.x) + "," + n(point.y) + "," + n(point.z); }
+std::string a(double radians) {
+    return cadwin::formatG15(radians);
+}
+std::string p(const AcGePoint3d& point) {
+    return n(point.x) + "," + n(point.y) + "," + n(point.z);
+}
 
 // Everything a drawing holds, with every number to its last digit: two drawings are alike when their dumps
 // are equal.
@@ -44,7 +50,8 @@ std::string dump(const Drawing& d) {
                     using T = std::decay_t<decltype(g)>;
                     if constexpr (std::is_same_v<T, Line>) out << " " << p(g.start) << " " << p(g.end);
                     if constexpr (std::is_same_v<T, Arc>) {
-                        out << " " << p(g.centre) << " " << n(g.radius) << " " << a(g.startAngle) << " " << a(g.endAngle);
+                        out << " " << p(g.centre) << " " << n(g.radius) << " " << a(g.startAngle) << " "
+                            << a(g.endAngle);
                     }
                     if constexpr (std::is_same_v<T, Circle>) out << " " << p(g.centre) << " " << n(g.radius);
                     if constexpr (std::is_same_v<T, Face>) {
@@ -55,19 +62,20 @@ std::string dump(const Drawing& d) {
                             << n(g.widthFactor) << " [" << g.text << "] " << g.style;
                     }
                     if constexpr (std::is_same_v<T, MText>) {
-                        out << " " << p(g.location) << " " << n(g.height) << " " << n(g.width) << " " << a(g.rotation)
-                            << " " << g.attachment << " [" << g.contents << "] " << g.style;
+                        out << " " << p(g.location) << " " << n(g.height) << " " << n(g.width) << " "
+                            << a(g.rotation) << " " << g.attachment << " [" << g.contents << "] " << g.style;
                     }
                     if constexpr (std::is_same_v<T, AttributeDefinition>) {
-                        out << " " << g.tag << " [" << g.prompt << "] [" << g.defaultValue << "] " << p(g.position) << " "
-                            << n(g.height) << " " << a(g.rotation) << " " << g.flags << " " << g.style;
+                        out << " " << g.tag << " [" << g.prompt << "] [" << g.defaultValue << "] "
+                            << p(g.position) << " " << n(g.height) << " " << a(g.rotation) << " " << g.flags
+                            << " " << g.style;
                     }
                     if constexpr (std::is_same_v<T, Insert>) {
-                        out << " " << g.block << " " << p(g.position) << " " << n(g.xScale) << " " << n(g.yScale) << " "
-                            << n(g.zScale) << " " << a(g.rotation);
+                        out << " " << g.block << " " << p(g.position) << " " << n(g.xScale) << " "
+                            << n(g.yScale) << " " << n(g.zScale) << " " << a(g.rotation);
                         for (const Attribute& r : g.attributes) {
-                            out << " " << r.tag << "=[" << r.value << "] " << p(r.position) << " " << n(r.height) << " "
-                                << a(r.rotation) << " " << r.flags;
+                            out << " " << r.tag << "=[" << r.value << "] " << p(r.position) << " "
+                                << n(r.height) << " " << a(r.rotation) << " " << r.flags;
                         }
                     }
                 },
@@ -128,7 +136,8 @@ Drawing sample() {
     d.append(0, on("展开图", Circle{AcGePoint3d(5, 5, 0), 0.001}));
     d.append(0, on("0", Text{AcGePoint3d(1, 2, 0), 2.5, 0.5, 0.75, "正螺旋面板 α=36.77° %%c", "STANDARD"}));
     // A long text: its pieces are cut between characters.
-    d.append(0, on("0", MText{AcGePoint3d(3, 4, 0), 5, 80, 0.25, 2, std::string(249, 'x') + std::string(120, 'y') + "螺旋", "STANDARD"}));
+    d.append(0, on("0", MText{AcGePoint3d(3, 4, 0), 5, 80, 0.25, 2,
+                              std::string(249, 'x') + std::string(120, 'y') + "螺旋", "STANDARD"}));
     Insert insert;
     insert.block = "标签";
     insert.position = AcGePoint3d(237.18, 0, 0);
@@ -217,8 +226,10 @@ TEST(DrawingFiles, DamagedFilesAreRefusedWithTheReason) {
         {"letter in a coordinate", badNumber, "needs a finite number"},
         {"coordinate not a number", notFinite, "\"nan\""},
         {"group code with a letter", badCode, "group code must be a number"},
-        {"unknown group code", "  0\nSECTION\n  2\nENTITIES\n5000\nx\n  0\nENDSEC\n  0\nEOF\n", "no group code 5000"},
-        {"ENDSEC alone", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nENDSEC\n  0\nEOF\n", "ENDSEC without"},
+        {"unknown group code", "  0\nSECTION\n  2\nENTITIES\n5000\nx\n  0\nENDSEC\n  0\nEOF\n",
+         "no group code 5000"},
+        {"ENDSEC alone", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nENDSEC\n  0\nEOF\n",
+         "ENDSEC without"},
         {"section without name", "  0\nSECTION\n  8\nX\n  0\nEOF\n", "without its name"},
     };
     for (const auto& c : cases) {
@@ -230,7 +241,8 @@ TEST(DrawingFiles, DamagedFilesAreRefusedWithTheReason) {
     // The reason names the line where the file goes wrong.
     const dxf::ReadResult read = dxf::readText(badNumber);
     const std::size_t line = static_cast<std::size_t>(
-        std::count(badNumber.begin(), badNumber.begin() + static_cast<long>(badNumber.find(" 10\nx")), '\n') + 2);
+        std::count(badNumber.begin(), badNumber.begin() + static_cast<long>(badNumber.find(" 10\nx")), '\n') +
+        2);
     EXPECT_EQ(read.error.rfind("line " + std::to_string(line) + ":", 0), 0u) << read.error;
 }
 
@@ -249,7 +261,8 @@ TEST(DrawingFiles, RecordsThisHostDoesNotHoldAreLeftOutSafely) {
     ASSERT_TRUE(read.drawing) << read.error;
     EXPECT_EQ(read.drawing->entityCount(), 1u);
     ASSERT_EQ(read.notes.size(), 1u);
-    EXPECT_EQ(read.notes[0], "left out (not held by this host): 1 ATTRIB without its INSERT 1 HATCH 1 LWPOLYLINE 1 SPLINE");
+    EXPECT_EQ(read.notes[0],
+              "left out (not held by this host): 1 ATTRIB without its INSERT 1 HATCH 1 LWPOLYLINE 1 SPLINE");
 }
 
 TEST(DrawingFiles, NoDamageCrashesTheReader) {

@@ -14,8 +14,10 @@ constexpr double kPi = std::numbers::pi;
 long double carlsonRF(long double x, long double y, long double z) {
     for (int i = 0; i < 100; ++i) {
         const long double a = (x + y + z) / 3;
-        if (std::fabs(1 - x / a) < 1e-5L && std::fabs(1 - y / a) < 1e-5L && std::fabs(1 - z / a) < 1e-5L) break;
-        const long double l = std::sqrt(x) * std::sqrt(y) + std::sqrt(y) * std::sqrt(z) + std::sqrt(z) * std::sqrt(x);
+        if (std::fabs(1 - x / a) < 1e-5L && std::fabs(1 - y / a) < 1e-5L && std::fabs(1 - z / a) < 1e-5L)
+            break;
+        const long double l =
+            std::sqrt(x) * std::sqrt(y) + std::sqrt(y) * std::sqrt(z) + std::sqrt(z) * std::sqrt(x);
         x = (x + l) / 4, y = (y + l) / 4, z = (z + l) / 4;
     }
     const long double a = (x + y + z) / 3;
@@ -28,8 +30,10 @@ long double carlsonRD(long double x, long double y, long double z) {
     long double sum = 0, factor = 1;
     for (int i = 0; i < 100; ++i) {
         const long double a = (x + y + 3 * z) / 5;
-        if (std::fabs(1 - x / a) < 1e-5L && std::fabs(1 - y / a) < 1e-5L && std::fabs(1 - z / a) < 1e-5L) break;
-        const long double l = std::sqrt(x) * std::sqrt(y) + std::sqrt(y) * std::sqrt(z) + std::sqrt(z) * std::sqrt(x);
+        if (std::fabs(1 - x / a) < 1e-5L && std::fabs(1 - y / a) < 1e-5L && std::fabs(1 - z / a) < 1e-5L)
+            break;
+        const long double l =
+            std::sqrt(x) * std::sqrt(y) + std::sqrt(y) * std::sqrt(z) + std::sqrt(z) * std::sqrt(x);
         sum += factor / (std::sqrt(z) * (z + l));
         factor /= 4;
         x = (x + l) / 4, y = (y + l) / 4, z = (z + l) / 4;
@@ -92,13 +96,15 @@ TEST(Geometry, PointsVectorsAndSegments) {
 }
 
 TEST(Geometry, CircularArcRunsCounterClockwiseAboutItsNormal) {
-    const AcGeCircArc3d arc(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 2, kPi / 2, 0);
+    const AcGeCircArc3d arc(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 2, kPi / 2,
+                            0);
     EXPECT_DOUBLE_EQ(arc.endAng(), 2 * kPi);  // an end before the start is taken a turn later
     EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint3d(1, 3, 0)));
     EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint3d(3, 1, 0)));
     EXPECT_DOUBLE_EQ(arc.length(), 3 * kPi);
     // Seen from below, the same angles run the other way.
-    const AcGeCircArc3d below(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), AcGeVector3d(1, 0, 0), 1, 0, kPi / 2);
+    const AcGeCircArc3d below(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, -1), AcGeVector3d(1, 0, 0), 1, 0,
+                              kPi / 2);
     EXPECT_TRUE(below.endPoint().isEqualTo(AcGePoint3d(0, -1, 0)));
 }
 
@@ -112,9 +118,9 @@ TEST(Geometry, EllipticArcLengthIsRightToTheLastDigits) {
         {100, 50, 0, 2 * kPi},                     // the whole perimeter
         {50, 120, 0.3, 2.9},                       // the minor radius the larger one
         {50, 120, -1.2, 4.4},
-        {1, 1e-6, 0.1, 3.0},  // nearly flat: the speed almost vanishes at a half turn
-        {3, 3, 0.5, 1.75},    // a circle
-        {7, 2, 0.25, 0.25 + 20 * kPi + 1},  // ten turns and a bit
+        {1, 1e-6, 0.1, 3.0},                     // nearly flat: the speed almost vanishes at a half turn
+        {3, 3, 0.5, 1.75},                       // a circle
+        {7, 2, 0.25, 0.25 + 20 * kPi + 1},       // ten turns and a bit
         {7, 2, kPi / 2 - 2e-3, kPi / 2 - 1e-3},  // a short piece (where the reference loses nothing)
     };
     for (const Case& c : cases) {

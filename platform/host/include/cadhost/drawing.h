@@ -36,9 +36,9 @@ struct TextStyle {
     std::string name;
     std::string font = "txt";
     std::string bigFont;
-    double height = 0;       // 0: each text gives its own
+    double height = 0;  // 0: each text gives its own
     double widthFactor = 1;
-    double obliquing = 0;    // degrees
+    double obliquing = 0;  // degrees
     bool backwards = false;
     bool upsideDown = false;
     bool vertical = false;
@@ -181,7 +181,7 @@ public:
     // Replaces a block's entities (a block defined again from its drawing file).
     void redefineBlock(std::size_t block, const AcGePoint3d& base, std::vector<Entity> entities);
     Entity& append(std::size_t block, Entity entity);  // gives it a handle
-    void reserve(std::size_t entities);                 // room for so many more in model space
+    void reserve(std::size_t entities);                // room for so many more in model space
     Block& block(std::size_t index) { return m_blocks[index]; }
 
     // Objects by handle.

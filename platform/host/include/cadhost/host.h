@@ -170,7 +170,8 @@ public:
     Document* newDocument();
     // Opens a drawing file; on failure nothing changes and error says why. Notes say what the file held
     // that the host leaves out.
-    Document* openDocument(const std::string& path, std::string& error, std::vector<std::string>* notes = nullptr);
+    Document* openDocument(const std::string& path, std::string& error,
+                           std::vector<std::string>* notes = nullptr);
     // Saves a drawing under a path, which it is then known by; on failure nothing changes.
     bool saveAs(Document* doc, const std::string& path, std::string& error);
     void closeDocument(Document* doc);
@@ -250,7 +251,8 @@ public:
     int real(const std::string& prompt, double& result, bool allowEnter = false);
     // Asks until the answer passes check (which says what is wrong with it, or nothing). Nothing when the
     // user cancels or the input ends, or when an argument fails the check: the command is then refused.
-    std::optional<std::string> ask(const std::string& prompt, const std::function<std::string(const std::string&)>& check,
+    std::optional<std::string> ask(const std::string& prompt,
+                                   const std::function<std::string(const std::string&)>& check,
                                    bool wholeLine = false);
     // What a command returns when an answer did not come: RTREJ for a refused argument, else RTCAN.
     int stopped() const { return m_refused ? RTREJ : RTCAN; }

@@ -42,7 +42,11 @@ constexpr char32_t kReplacement = 0xFFFD;
 std::pair<std::optional<char32_t>, std::size_t> decodeUtf8(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
     if (length == 0 || at + length > text.size()) return {std::nullopt, 1};
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
@@ -88,12 +92,14 @@ std::string decodeEscapes(std::string text) {
 
 std::string iconvName(std::string_view dwgCodePage, std::string_view acadVersion) {
     // Files of AC1021 (2007) and later are UTF-8 whatever their code page says.
-    if (acadVersion.size() == 6 && acadVersion.substr(0, 2) == "AC" && acadVersion >= "AC1021") return "UTF-8";
+    if (acadVersion.size() == 6 && acadVersion.substr(0, 2) == "AC" && acadVersion >= "AC1021")
+        return "UTF-8";
     std::string page;
     for (const char c : dwgCodePage) page += static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
     if (page == "UTF-8" || page == "UTF8") return "UTF-8";
     for (const std::string_view prefix : {"ANSI_", "DOS"}) {
-        if (page.rfind(prefix, 0) == 0 && page.size() > prefix.size()) return "CP" + page.substr(prefix.size());
+        if (page.rfind(prefix, 0) == 0 && page.size() > prefix.size())
+            return "CP" + page.substr(prefix.size());
     }
     return "CP1252";  // what a drawing without a code page is taken to be
 }
@@ -104,7 +110,8 @@ Transcoder::Transcoder(const std::string& codePage, Direction direction)
         m_identity = true;
         return;
     }
-    m_iconv = direction == ToUtf8 ? iconv_open("UTF-8", codePage.c_str()) : iconv_open(codePage.c_str(), "UTF-8");
+    m_iconv =
+        direction == ToUtf8 ? iconv_open("UTF-8", codePage.c_str()) : iconv_open(codePage.c_str(), "UTF-8");
 }
 
 Transcoder::~Transcoder() {
@@ -117,8 +124,9 @@ std::string Transcoder::convert(std::string_view text) {
 
 // Runs iconv over a text; where it stops at something it cannot convert, unconvertible appends what stands
 // for it and says how many bytes it stood for.
-std::string Transcoder::run(std::string_view text,
-                            const std::function<std::size_t(std::size_t at, std::string& out)>& unconvertible) {
+std::string Transcoder::run(
+    std::string_view text,
+    const std::function<std::size_t(std::size_t at, std::string& out)>& unconvertible) {
     std::string out;
     out.reserve(text.size() * 3 / 2 + 8);
     iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
@@ -131,7 +139,8 @@ std::string Transcoder::run(std::string_view text,
         const std::size_t result = iconv(m_iconv, &in, &inLeft, &outPtr, &outLeft);
         out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
         if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-        const std::size_t skipped = std::min(inLeft, unconvertible(static_cast<std::size_t>(in - text.data()), out));
+        const std::size_t skipped =
+            std::min(inLeft, unconvertible(static_cast<std::size_t>(in - text.data()), out));
         in += skipped;
         inLeft -= skipped;
         iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);

@@ -30,7 +30,8 @@ public:
 private:
     std::string toUtf8(std::string_view text);
     std::string fromUtf8(std::string_view text);
-    std::string run(std::string_view text, const std::function<std::size_t(std::size_t at, std::string& out)>& unconvertible);
+    std::string run(std::string_view text,
+                    const std::function<std::size_t(std::size_t at, std::string& out)>& unconvertible);
     Direction m_direction;
     bool m_identity = false;
     iconv_t m_iconv;

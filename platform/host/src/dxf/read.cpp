@@ -78,11 +78,14 @@ const RecordKind* kindOf(std::string_view section, std::string_view type) {
     auto found = recordKinds().find(type);
     if (found == recordKinds().end()) return nullptr;
     const RecordKind& k = found->second;
-    const bool here = k.section.empty() ? (section == "ENTITIES" || section == "BLOCKS") : section == k.section;
+    const bool here =
+        k.section.empty() ? (section == "ENTITIES" || section == "BLOCKS") : section == k.section;
     return here ? &k : nullptr;
 }
 
-double real(std::string_view text) { return cadwin::parseReal(text).value_or(0); }
+double real(std::string_view text) {
+    return cadwin::parseReal(text).value_or(0);
+}
 int integer(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '+')) text.remove_prefix(1);
     int value = 0;
@@ -95,7 +98,9 @@ bool isPaperSpace(std::string_view name) {
            sameName(name, "$PAPER_SPACE");
 }
 
-bool isModelSpace(std::string_view name) { return sameName(name, Drawing::kModelSpace) || sameName(name, "$MODEL_SPACE"); }
+bool isModelSpace(std::string_view name) {
+    return sameName(name, Drawing::kModelSpace) || sameName(name, "$MODEL_SPACE");
+}
 
 // The groups of one record this reader takes itself (the first of each code), as views into the file's
 // text, which outlives the record.
@@ -120,7 +125,9 @@ public:
         const std::optional<std::string_view> value = find(code);
         return value ? integer(*value) : otherwise;
     }
-    AcGePoint3d point(int code) const { return AcGePoint3d(number(code), number(code + 10), number(code + 20)); }
+    AcGePoint3d point(int code) const {
+        return AcGePoint3d(number(code), number(code + 10), number(code + 20));
+    }
 
 private:
     std::optional<std::string_view> find(int code) const {
@@ -246,7 +253,8 @@ public:
         } else {
             // A face of three corners may leave out the fourth, which is then the third.
             Face face;
-            for (int i = 0; i < 4; ++i) face.corners[i] = i == 0 || r.has(10 + i) ? r.point(10 + i) : face.corners[i - 1];
+            for (int i = 0; i < 4; ++i)
+                face.corners[i] = i == 0 || r.has(10 + i) ? r.point(10 + i) : face.corners[i - 1];
             addOwn(face, r);
         }
     }
@@ -278,7 +286,8 @@ public:
         text.height = r.number(40);
         text.width = r.number(41);
         // The direction of the text, as an angle or as a vector.
-        text.rotation = r.has(50) ? r.number(50) * kDegree : std::atan2(r.number(21), r.has(11) ? r.number(11) : 1);
+        text.rotation =
+            r.has(50) ? r.number(50) * kDegree : std::atan2(r.number(21), r.has(11) ? r.number(11) : 1);
         const int attachment = r.whole(71, 1);
         text.attachment = attachment >= 1 && attachment <= 9 ? attachment : 1;
         text.contents = decode(r.pieces() + r.text(1));
@@ -303,7 +312,8 @@ public:
         for (const Block& block : m_drawing.blocks()) {
             for (const Entity& entity : block.entities) {
                 if (m_drawing.findLayer(entity.layer) == nullptr &&
-                    std::none_of(missing.begin(), missing.end(), [&](const std::string& m) { return sameName(m, entity.layer); })) {
+                    std::none_of(missing.begin(), missing.end(),
+                                 [&](const std::string& m) { return sameName(m, entity.layer); })) {
                     missing.push_back(entity.layer);
                 }
             }
@@ -359,9 +369,9 @@ private:
 
     Drawing& m_drawing;
     std::unique_ptr<Transcoder> m_decoder = std::make_unique<Transcoder>("CP1252", Transcoder::ToUtf8);
-    std::size_t m_block = 0;  // where entities go: model space, or the block being defined
-    bool m_inPaperSpace = false;     // entities here are left out
-    bool m_inRepeatedBlock = false;  // and so are those of a block's second definition
+    std::size_t m_block = 0;             // where entities go: model space, or the block being defined
+    bool m_inPaperSpace = false;         // entities here are left out
+    bool m_inRepeatedBlock = false;      // and so are those of a block's second definition
     std::optional<Handle> m_openInsert;  // the insert that attributes following now belong to
     std::string m_currentLayer, m_currentStyle;
     std::string m_lastRawLayer, m_lastLayer = "0";
@@ -377,9 +387,12 @@ std::string findCodePage(std::string_view text) {
     std::string variable, version, codePage;
     while (reader.next(tag)) {
         if (tag.code == 0 && tag.value == "ENDSEC") break;
-        if (tag.code == 9) variable = tag.value;
-        else if (variable == "$ACADVER" && tag.code == 1) version = tag.value;
-        else if (variable == "$DWGCODEPAGE" && tag.code == 3) codePage = tag.value;
+        if (tag.code == 9)
+            variable = tag.value;
+        else if (variable == "$ACADVER" && tag.code == 1)
+            version = tag.value;
+        else if (variable == "$DWGCODEPAGE" && tag.code == 3)
+            codePage = tag.value;
     }
     return iconvName(codePage, version);
 }
@@ -440,17 +453,24 @@ ReadResult readText(std::string_view text) {
             if (section == "HEADER") {
                 dxf->processDXFGroup(&builder, tag.code, std::string(tag.value));
             } else if (kind != nullptr && kind->groups.test(static_cast<std::size_t>(tag.code))) {
-                if (kind->reader == Reader::Own) record.add(tag);
-                else dxf->processDXFGroup(&builder, tag.code, std::string(tag.value));
+                if (kind->reader == Reader::Own)
+                    record.add(tag);
+                else
+                    dxf->processDXFGroup(&builder, tag.code, std::string(tag.value));
             }
             continue;
         }
         if (kind != nullptr && kind->reader == Reader::Own) {
-            if (recordType == "ATTDEF") builder.addAttributeDefinition(record);
-            else if (recordType == "ATTRIB") builder.addAttribute(record);
-            else if (recordType == "MTEXT") builder.addMText(record);
-            else if (recordType == "VPORT") builder.setActiveView(record);
-            else builder.addGeometry(recordType, record);
+            if (recordType == "ATTDEF")
+                builder.addAttributeDefinition(record);
+            else if (recordType == "ATTRIB")
+                builder.addAttribute(record);
+            else if (recordType == "MTEXT")
+                builder.addMText(record);
+            else if (recordType == "VPORT")
+                builder.setActiveView(record);
+            else
+                builder.addGeometry(recordType, record);
             record.clear();
         }
         recordType = tag.value;
@@ -474,7 +494,8 @@ ReadResult readText(std::string_view text) {
         if (sawEof) break;
         const bool frame = recordType == "SECTION" || recordType == "ENDSEC" || recordType == "TABLE" ||
                            recordType == "ENDTAB";
-        if (kind == nullptr && (section == "ENTITIES" || section == "BLOCKS") && !frame) builder.skipped(recordType);
+        if (kind == nullptr && (section == "ENTITIES" || section == "BLOCKS") && !frame)
+            builder.skipped(recordType);
     }
     if (!reader.error().empty()) {
         result.error = first ? "this is not a DXF drawing (" + reader.error() + ")." : reader.error();

@@ -88,20 +88,24 @@ bool TagReader::next(Tag& tag) {
     if (code < 0 || code > 1071) return fail(line, "there is no group code " + std::to_string(code));
     std::string_view value;
     if (!takeLine(value)) {
-        return fail(line, "the file ends after group code " + std::to_string(code) + ", before its value: it is cut short.");
+        return fail(line, "the file ends after group code " + std::to_string(code) +
+                              ", before its value: it is cut short.");
     }
     switch (valueType(code)) {
         case ValueType::Real:
             if (!cadwin::parseReal(value)) {
-                return fail(m_line, "group code " + std::to_string(code) + " needs a finite number, not " + quoted(value));
+                return fail(m_line, "group code " + std::to_string(code) + " needs a finite number, not " +
+                                        quoted(value));
             }
             break;
         case ValueType::Integer:
             if (!isInteger(value)) {
-                return fail(m_line, "group code " + std::to_string(code) + " needs a whole number, not " + quoted(value));
+                return fail(m_line, "group code " + std::to_string(code) + " needs a whole number, not " +
+                                        quoted(value));
             }
             break;
-        case ValueType::Text: break;
+        case ValueType::Text:
+            break;
     }
     tag.code = code;
     tag.value = value;

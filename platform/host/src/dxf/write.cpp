@@ -75,11 +75,14 @@ public:
         groupCode(code);
         char buffer[16];
         auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<unsigned>(value), 16);
-        for (char* c = buffer; c != end; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        for (char* c = buffer; c != end; ++c)
+            *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
         m_out.append(buffer, end);
         m_out += '\n';
     }
-    void dxfString(int code, const char* value) const override { dxfString(code, std::string(value ? value : "")); }
+    void dxfString(int code, const char* value) const override {
+        dxfString(code, std::string(value ? value : ""));
+    }
     void dxfString(int code, const std::string& value) const override {
         if (code == 6 && value == "ByLayer") return;  // an entity's linetype: by layer unless given
         groupCode(code);
@@ -100,8 +103,10 @@ public:
 
 private:
     void groupCode(int code) const {
-        if (code < 10) m_out += "  ";
-        else if (code < 100) m_out += ' ';
+        if (code < 10)
+            m_out += "  ";
+        else if (code < 100)
+            m_out += ' ';
         char buffer[8];
         auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, code);
         m_out.append(buffer, end);
@@ -170,7 +175,8 @@ private:
         m_w.dxfString(100, "AcDbSymbolTable");
         m_w.dxfInt(70, count);
     }
-    unsigned long record(const char* type, int tableHandle, const char* subclass, const std::string& name, int flags) {
+    unsigned long record(const char* type, int tableHandle, const char* subclass, const std::string& name,
+                         int flags) {
         m_w.dxfString(0, type);
         const unsigned long handle = m_w.handle();
         m_w.dxfHex(330, tableHandle);
@@ -257,17 +263,19 @@ private:
 
         // Block records come first in the handle order their blocks and layouts refer to.
         table("BLOCK_RECORD", kBlockRecordTable, static_cast<int>(m_drawing.blocks().size() + 1));
-        m_modelSpaceRecord = record("BLOCK_RECORD", kBlockRecordTable, "AcDbBlockTableRecord", "*Model_Space", 0);
+        m_modelSpaceRecord =
+            record("BLOCK_RECORD", kBlockRecordTable, "AcDbBlockTableRecord", "*Model_Space", 0);
         m_modelLayout = m_w.getNextHandle();
         m_w.setHandle(m_modelLayout + 1);
         m_w.dxfHex(340, static_cast<int>(m_modelLayout));
-        m_paperSpaceRecord = record("BLOCK_RECORD", kBlockRecordTable, "AcDbBlockTableRecord", "*Paper_Space", 0);
+        m_paperSpaceRecord =
+            record("BLOCK_RECORD", kBlockRecordTable, "AcDbBlockTableRecord", "*Paper_Space", 0);
         m_paperLayout = m_w.getNextHandle();
         m_w.setHandle(m_paperLayout + 1);
         m_w.dxfHex(340, static_cast<int>(m_paperLayout));
         for (std::size_t i = 1; i < m_drawing.blocks().size(); ++i) {
-            m_blockRecords.push_back(
-                record("BLOCK_RECORD", kBlockRecordTable, "AcDbBlockTableRecord", m_drawing.blocks()[i].name, 0));
+            m_blockRecords.push_back(record("BLOCK_RECORD", kBlockRecordTable, "AcDbBlockTableRecord",
+                                            m_drawing.blocks()[i].name, 0));
             m_w.dxfHex(340, 0);
         }
         m_w.tableEnd();
@@ -280,7 +288,8 @@ private:
         std::set<std::string> missing;
         for (const Block& block : m_drawing.blocks()) {
             for (const Entity& entity : block.entities) {
-                if (!entity.erased && m_drawing.findLayer(entity.layer) == nullptr) missing.insert(entity.layer);
+                if (!entity.erased && m_drawing.findLayer(entity.layer) == nullptr)
+                    missing.insert(entity.layer);
             }
         }
         for (const std::string& name : missing) layers.emplace_back(name);
@@ -354,13 +363,16 @@ private:
             [&](const auto& g) {
                 using T = std::decay_t<decltype(g)>;
                 if constexpr (std::is_same_v<T, Line>) {
-                    m_dxf.writeLine(m_w, DL_LineData(g.start.x, g.start.y, g.start.z, g.end.x, g.end.y, g.end.z), attrs);
+                    m_dxf.writeLine(
+                        m_w, DL_LineData(g.start.x, g.start.y, g.start.z, g.end.x, g.end.y, g.end.z), attrs);
                 } else if constexpr (std::is_same_v<T, Arc>) {
-                    m_dxf.writeArc(m_w, DL_ArcData(g.centre.x, g.centre.y, g.centre.z, g.radius, g.startAngle * kDegrees,
-                                                   g.endAngle * kDegrees),
+                    m_dxf.writeArc(m_w,
+                                   DL_ArcData(g.centre.x, g.centre.y, g.centre.z, g.radius,
+                                              g.startAngle * kDegrees, g.endAngle * kDegrees),
                                    attrs);
                 } else if constexpr (std::is_same_v<T, Circle>) {
-                    m_dxf.writeCircle(m_w, DL_CircleData(g.centre.x, g.centre.y, g.centre.z, g.radius), attrs);
+                    m_dxf.writeCircle(m_w, DL_CircleData(g.centre.x, g.centre.y, g.centre.z, g.radius),
+                                      attrs);
                 } else if constexpr (std::is_same_v<T, Face>) {
                     DL_3dFaceData face;
                     face.thickness = 0;
@@ -371,10 +383,11 @@ private:
                     }
                     m_dxf.write3dFace(m_w, face, attrs);
                 } else if constexpr (std::is_same_v<T, Text>) {
-                    m_dxf.writeText(m_w,
-                                    DL_TextData(g.position.x, g.position.y, g.position.z, 0, 0, 0, g.height,
-                                                g.widthFactor, 0, 0, 0, g.text, styleName(g.style), g.rotation),
-                                    attrs);
+                    m_dxf.writeText(
+                        m_w,
+                        DL_TextData(g.position.x, g.position.y, g.position.z, 0, 0, 0, g.height,
+                                    g.widthFactor, 0, 0, 0, g.text, styleName(g.style), g.rotation),
+                        attrs);
                 } else if constexpr (std::is_same_v<T, MText>) {
                     writeMText(entity, g);
                 } else if constexpr (std::is_same_v<T, Insert>) {
@@ -457,7 +470,8 @@ private:
     }
 
     // --- objects: the root dictionary with the groups and the two layouts.
-    void dictionary(int handle, int owner, const std::vector<std::pair<std::string, unsigned long>>& entries) {
+    void dictionary(int handle, int owner,
+                    const std::vector<std::pair<std::string, unsigned long>>& entries) {
         m_w.dxfString(0, "DICTIONARY");
         m_w.dxfHex(5, handle);
         m_w.dxfHex(330, owner);
@@ -493,9 +507,11 @@ private:
 
     void objects() {
         m_w.sectionObjects();
-        dictionary(kRootDictionary, 0, {{"ACAD_GROUP", kGroupDictionary}, {"ACAD_LAYOUT", kLayoutDictionary}});
+        dictionary(kRootDictionary, 0,
+                   {{"ACAD_GROUP", kGroupDictionary}, {"ACAD_LAYOUT", kLayoutDictionary}});
         dictionary(kGroupDictionary, kRootDictionary, {});
-        dictionary(kLayoutDictionary, kRootDictionary, {{"Layout1", m_paperLayout}, {"Model", m_modelLayout}});
+        dictionary(kLayoutDictionary, kRootDictionary,
+                   {{"Layout1", m_paperLayout}, {"Model", m_modelLayout}});
         layout(m_modelLayout, "Model", 0, m_modelSpaceRecord);
         layout(m_paperLayout, "Layout1", 1, m_paperSpaceRecord);
         m_w.sectionEnd();
@@ -519,7 +535,8 @@ bool writeFile(const Drawing& drawing, const std::string& path, std::string& err
     if (!text) return false;
     namespace fs = std::filesystem;
     const fs::path target(path);
-    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+    const fs::path temporary =
+        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) {
         error = std::strerror(errno) + std::string(".");

@@ -114,8 +114,8 @@ void acutPolar(const ads_point point, ads_real angle, ads_real distance, ads_poi
 ads_real acutAngle(const ads_point from, const ads_point to);
 // Where the lines from1-to1 and from2-to2 meet: RTNORM with the point, RTNONE when they are parallel or
 // do not meet (with teston, also when the point is not on both segments).
-int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2, const ads_point to2, int teston,
-               ads_point result);
+int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2, const ads_point to2,
+               int teston, ads_point result);
 // A real as text: unit 1 scientific, 2 (and -1) decimal; prec digits after the point (-1: 4). str takes
 // up to 132 characters and the terminator; a longer text is refused with RTERROR.
 int acdbRToS(ads_real value, int unit, int prec, char* str);

@@ -119,9 +119,9 @@ private:
     bool m_layerSet = false;
 };
 
-#define CAD_DB_CAST(Class)                                                            \
-    static Class* cast(const AcRxObject* object) {                                        \
-        return const_cast<Class*>(dynamic_cast<const Class*>(object));                    \
+#define CAD_DB_CAST(Class)                                             \
+    static Class* cast(const AcRxObject* object) {                     \
+        return const_cast<Class*>(dynamic_cast<const Class*>(object)); \
     }
 
 class AcDbLine : public AcDbEntity {
@@ -241,7 +241,7 @@ public:
     AcDbAttributeDefinition();
     ~AcDbAttributeDefinition() override;
     CAD_DB_CAST(AcDbAttributeDefinition)
-    const char* tag() const;         // these three valid while the definition is open
+    const char* tag() const;  // these three valid while the definition is open
     const char* prompt() const;
     const char* textString() const;  // the default value
     AcGePoint3d position() const;
@@ -351,8 +351,12 @@ public:
 
     Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
     Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
-    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) { return getSymbolTable(table, mode); }
-    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) { return getSymbolTable(table, mode); }
+    Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) {
+        return getSymbolTable(table, mode);
+    }
+    Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) {
+        return getSymbolTable(table, mode);
+    }
     AcDbObjectId layerTableId() const;
     AcDbObjectId blockTableId() const;
 

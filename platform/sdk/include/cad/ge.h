@@ -85,7 +85,9 @@ public:
     static const AcGeVector3d kXAxis, kYAxis, kZAxis;
 };
 
-inline AcGeVector3d operator*(double s, const AcGeVector3d& v) { return v * s; }
+inline AcGeVector3d operator*(double s, const AcGeVector3d& v) {
+    return v * s;
+}
 
 class AcGePoint3d {
 public:
@@ -120,7 +122,9 @@ public:
     AcGePoint3d midPoint() const { return evalPoint(0.5); }
     AcGeVector3d direction() const { return m_end - m_start; }
     double length() const { return m_start.distanceTo(m_end); }
-    double length(double fromParam, double toParam) const { return std::fabs(toParam - fromParam) * length(); }
+    double length(double fromParam, double toParam) const {
+        return std::fabs(toParam - fromParam) * length();
+    }
     // The point at a parameter: the fraction of the way from start to end (outside [0, 1] on the line).
     AcGePoint3d evalPoint(double param) const { return m_start + (m_end - m_start) * param; }
     double paramOf(const AcGePoint3d& point) const;  // of the point's projection on the line
