@@ -1,0 +1,39 @@
+// The frame of every prepared-result command: the part's parameter dialog runs with the module's resources
+// current, and when it was accepted the prepared result for its key is delivered.
+#pragma once
+
+#include "cad/docman.h"
+#include "cadhostui/hostui.h"
+#include "framework/DataOut.h"
+#include "framework/DocData.h"
+#include "framework/ModuleEntry.h"
+
+// The module's resources are current for as long as this lives: dialog templates and pictures load from
+// the module.
+class ModuleResourceScope {
+public:
+    ModuleResourceScope() { acDocManager->pushResourceHandle(moduleInstance()); }
+    ~ModuleResourceScope() { acDocManager->popResourceHandle(); }
+    ModuleResourceScope(const ModuleResourceScope&) = delete;
+    ModuleResourceScope& operator=(const ModuleResourceScope&) = delete;
+};
+
+// Who clears the current drawing's accepted flag before the dialog runs.
+enum class FlagClearedBy { Command, DialogConstructor };
+
+// Builds the dialog with the host's main window as parent, lets `preset` give it its key and defaults, runs
+// it modally and, when it was accepted, delivers the result for the key that `keyOf` reads from it.
+template <class Dialog, class Preset, class KeyOf>
+void RunPreparedResultCommand(FlagClearedBy clearing, Preset preset, KeyOf keyOf) {
+    if (clearing == FlagClearedBy::Command) DocVars.docData().m_accepted = 0;
+    const ModuleResourceScope resources;
+    Dialog dialog(CWnd::FromHandle(adsw_acadMainWnd()));
+    preset(dialog);
+    dialog.DoModal();
+    if (DocVars.docData().m_accepted == 1) {
+        CDataOut output;
+        output.m_key = keyOf(dialog);
+        output.CopyTxt();
+        output.InsertDwg();
+    }
+}

@@ -1,0 +1,107 @@
+#include "framework/DataOut.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "cad/ads.h"
+#include "cadui/dialog.h"
+
+namespace dataout {
+
+std::string HostFolderFromExecutable(const std::string& executablePath) {
+    const std::string::size_type kept = executablePath.find_last_not_of("acad.exe");
+    return kept == std::string::npos ? std::string() : executablePath.substr(0, kept + 1);
+}
+
+bool IsPlainFileName(const std::string& key) {
+    if (key.empty() || key == "." || key == "..") return false;
+    for (const char c : key) {
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+}  // namespace dataout
+
+namespace {
+
+constexpr const char kDemoFolder[] = "Rumo/DEMO/";
+constexpr const char kResultFolder[] = "Rumo/Result/";
+
+// The host's program folder as the host's own search finds it, through a buffer of the size the suite
+// has always used.
+std::string hostFolder() {
+    char found[200] = "";
+    if (acedFindFile("acad.exe", found, sizeof found) != RTNORM) return {};
+    return dataout::HostFolderFromExecutable(found);
+}
+
+std::string pathOf(const std::string& folder, const char* subfolder, const CString& key, const char* extension) {
+    if (folder.empty()) return {};
+    return folder + subfolder + key.GetString() + extension;
+}
+
+// Writes the whole of source to a fresh file and puts it in place of destination only once every byte has
+// been written, so that a failed copy leaves no half file behind.
+bool copyWhole(std::FILE* source, const std::string& destination) {
+    const std::string temporary = destination + ".part";
+    std::FILE* target = std::fopen(temporary.c_str(), "wb");
+    if (target == nullptr) return false;
+    char buffer[8192];
+    bool ok = true;
+    while (ok) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, source);
+        if (got > 0 && std::fwrite(buffer, 1, got, target) != got) ok = false;
+        if (got < sizeof buffer) {
+            if (std::ferror(source)) ok = false;
+            break;
+        }
+    }
+    if (std::fflush(target) != 0 || fsync(fileno(target)) != 0) ok = false;
+    if (std::fclose(target) != 0) ok = false;
+    if (ok && std::rename(temporary.c_str(), destination.c_str()) != 0) ok = false;
+    if (!ok) std::remove(temporary.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool CDataOut::keyIsPlainName() {
+    if (dataout::IsPlainFileName(m_key.GetString())) return true;
+    if (!m_keyRefusalShown) acedAlert("文件名称不合法");
+    m_keyRefusalShown = true;
+    return false;
+}
+
+void CDataOut::CopyTxt() {
+    if (!keyIsPlainName()) return;
+    const std::string folder = hostFolder();
+    const std::string source = pathOf(folder, kDemoFolder, m_key, ".TXT");
+    const std::string destination = pathOf(folder, kResultFolder, m_key, ".TXT");
+
+    std::FILE* in = source.empty() ? nullptr : std::fopen(source.c_str(), "rb");
+    if (in == nullptr) {
+        AfxMessageBox("DEMO文件没有找到!", MB_OK);
+        return;
+    }
+    const bool copied = !destination.empty() && copyWhole(in, destination);
+    std::fclose(in);
+    if (!copied) AfxMessageBox("建立TEXT文件失败", MB_OK);
+}
+
+void CDataOut::InsertDwg() {
+    if (!keyIsPlainName()) return;
+    const std::string folder = hostFolder();
+    const std::string drawing = pathOf(folder, kDemoFolder, m_key, ".DWG");
+    const std::string result = pathOf(folder, kResultFolder, m_key, ".DWG");
+
+    const ads_point origin = {0, 0, 0};
+    if (acedCommand(RTSTR, "-INSERT", RTSTR, drawing.c_str(), RTPOINT, origin, RTSTR, "", RTSTR, "", RTSTR, "",
+                    RTNONE) != RTNORM) {
+        acedAlert("画图失败");
+    }
+    if (acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE) != RTNORM) acedAlert("缩放失败");
+    if (acedCommand(RTSTR, "zoom", RTSTR, "s", RTSTR, "0.9x", RTNONE) != RTNORM) acedAlert("缩放失败");
+    if (acedCommand(RTSTR, "saveas", RTSTR, "", RTSTR, result.c_str(), RTNONE) != RTNORM) acedAlert("存图失败");
+}
