@@ -2,6 +2,10 @@
 // opened with its defaults, one change after another, and after each the three warning lines and OK.
 #include <gtest/gtest.h>
 
+#include "cadui/actions.h"
+#include "cadui/dialog.h"
+#include "cadui/presenter.h"
+#include "cadui/window.h"
 #include "support/HostSession.h"
 
 namespace {
@@ -197,6 +201,42 @@ TEST(HeaDialogs, SquareMouthBranchDialogs) {
               fails("@set 204 1", "B不能小于等于0", "请调整B"), pass("@set 203 1"), positive("@set 202 0", "A"),
               positive("@set 205 0", "H")}});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Drives the modal dialog in place of the script driver and notes what the window was asked to repaint.
+class RepaintWatcher : public cadui::Presenter {
+public:
+    void runModal(CDialog& dialog) override {
+        cadui::Actions actions(dialog);
+        const int before = dialog.GetSafeHwnd()->invalidations;
+        actions.set(202, "41");  // A
+        afterA = dialog.GetSafeHwnd()->invalidations - before;
+        actions.set(203, "0");   // B, failing
+        afterFailingB = dialog.GetSafeHwnd()->invalidations - before - afterA;
+        actions.set(203, "51");  // B, passing
+        afterPassingB = dialog.GetSafeHwnd()->invalidations - before - afterA - afterFailingB;
+        actions.click(IDCANCEL);
+    }
+    int messageBox(const cadui::MessageBoxRequest&) override { return IDOK; }
+
+    int afterA = -1, afterFailingB = -1, afterPassingB = -1;
+};
+
+TEST(HeaDialogs, TriangularPyramidRepaintsAfterEveryChangeOfB) {
+    cadhost::testing::HostSession session;
+    std::string error;
+    ASSERT_NE(session.host().modules().load(RUHEWA1_MODULE, error), nullptr) << error;
+    RepaintWatcher watcher;
+    cadui::Presenter* previous = cadui::setPresenter(&watcher);
+    session.host().executeLine("YRHEA01");
+    cadui::setPresenter(previous);
+    EXPECT_EQ(watcher.afterA, 0);
+    EXPECT_EQ(watcher.afterFailingB, 1);
+    EXPECT_EQ(watcher.afterPassingB, 1);
 }
 
 }  // namespace
