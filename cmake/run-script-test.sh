@@ -17,6 +17,8 @@ stage=$(dirname "$cadhost")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -a "$stage" "$scratch/stage"
+# A fresh host folder: whatever earlier runs left in the result folder is not this test's.
+rm -rf "$scratch/stage/Rumo/Result" && mkdir -p "$scratch/stage/Rumo/Result"
 export CADHOST_SCRATCH="$scratch"
 actual="$scratch/transcript"
 here=$(cd "$(dirname "$script")" && pwd)
