@@ -31,9 +31,11 @@ const fieldchecks::HandlerCheck kRadiusCheck{{}, {fieldchecks::positive(R, "R")}
 
 }  // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CHea04, CDialog)
-ON_EN_CHANGE(IDC_HEA04_R, OnEditChange)
+    ON_EN_CHANGE(IDC_HEA04_R, OnEditChange)
 END_MESSAGE_MAP()
+// clang-format on
 
 CHea04::CHea04(CWnd* pParent) : CDialog(IDD_HEA04, pParent) {}
 

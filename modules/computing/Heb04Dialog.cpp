@@ -62,14 +62,16 @@ void Check(CHeb04& dialog, Field field) {
 
 IMPLEMENT_DYNAMIC(CHeb04, CAcUiDialog)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CHeb04, CAcUiDialog)
-ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-ON_WM_ACTIVATE()
-ON_CBN_SELCHANGE(IDC_HEB04_N, OnComboSelChange)
-ON_EN_CHANGE(IDC_HEB04_R, OnEditChange<R>)
-ON_EN_CHANGE(IDC_HEB04_A, OnEditChange<A>)
-ON_EN_CHANGE(IDC_HEB04_H, OnEditChange<H>)
+    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+    ON_WM_ACTIVATE()
+    ON_CBN_SELCHANGE(IDC_HEB04_N, OnComboSelChange)
+    ON_EN_CHANGE(IDC_HEB04_R, OnEditChange<R>)
+    ON_EN_CHANGE(IDC_HEB04_A, OnEditChange<A>)
+    ON_EN_CHANGE(IDC_HEB04_H, OnEditChange<H>)
 END_MESSAGE_MAP()
+// clang-format on
 
 CHeb04::CHeb04(CWnd* pParent) : CAcUiDialog(IDD_HEB04, pParent) {}
 

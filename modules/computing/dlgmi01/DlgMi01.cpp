@@ -34,16 +34,23 @@ const fieldchecks::HandlerCheck kChecks{
      fieldchecks::rule([](const Values& v) { return v[d] >= v[D]; }, "d不能大于等于D", "请调整"),
      positive(P, "P")}};
 
+// The dialog reaches OK as its item.
+void EnableOK(CDlgMi01& dialog, BOOL enable) {
+    if (CWnd* ok = dialog.GetDlgItem(IDOK)) ok->EnableWindow(enable);
+}
+
 }  // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDlgMi01, CDialog)
-ON_EN_CHANGE(IDC_MI01_LEAD, OnEditChange<P>)
-ON_EN_CHANGE(IDC_MI01_INNER_DIAMETER, OnEditChange<d>)
-ON_EN_CHANGE(IDC_MI01_DIAMETER, OnEditChange<D>)
+    ON_EN_CHANGE(IDC_MI01_LEAD, OnEditChange<P>)
+    ON_EN_CHANGE(IDC_MI01_INNER_DIAMETER, OnEditChange<d>)
+    ON_EN_CHANGE(IDC_MI01_DIAMETER, OnEditChange<D>)
 #ifdef DLGMI01_OK_SETS_ACCEPTED_FLAG
-ON_BN_CLICKED(IDOK, OnOK)
+    ON_BN_CLICKED(IDOK, OnOK)
 #endif
 END_MESSAGE_MAP()
+// clang-format on
 
 CDlgMi01::CDlgMi01(CWnd* pParent) : CDialog(IDD_DLGMI01, pParent) {}
 
@@ -55,15 +62,14 @@ bool CDlgMi01::ValidateInputs() {
     UpdateData(TRUE);
     const fieldchecks::Outcome outcome =
         fieldchecks::evaluate(kChecks, paramdlg::Values<CDlgMi01>(*this, kValues));
-    CWnd* ok = GetDlgItem(IDOK);
     if (!outcome.pass) {
         m_warnTitle.SetWindowText(fieldchecks::kWarnTitle);
         m_warnProblem.SetWindowText(outcome.pair.problem.c_str());
         m_warnAdvice.SetWindowText(outcome.pair.advice.c_str());
-        if (ok != nullptr) ok->EnableWindow(FALSE);
+        EnableOK(*this, FALSE);
         return false;
     }
-    if (ok != nullptr) ok->EnableWindow(TRUE);
+    EnableOK(*this, TRUE);
     return true;
 }
 
@@ -73,7 +79,7 @@ void CDlgMi01::OnEditChange() {
     m_warnTitle.SetWindowText("");
     m_warnProblem.SetWindowText("");
     m_warnAdvice.SetWindowText("");
-    GetDlgItem(IDOK)->EnableWindow(TRUE);
+    EnableOK(*this, TRUE);
 }
 
 #ifdef DLGMI01_OK_SETS_ACCEPTED_FLAG
