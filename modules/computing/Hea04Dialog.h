@@ -5,7 +5,7 @@
 #include "cadui/afx.h"
 
 class CHea04 : public CDialog {
-  public:
+public:
     explicit CHea04(CWnd* pParent = nullptr);
 
     CButton m_btnOK;
@@ -15,7 +15,7 @@ class CHea04 : public CDialog {
     double m_H = 40;
     double m_R = 100;
 
-  protected:
+protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnEditChange();  // R's check
     DECLARE_MESSAGE_MAP()

@@ -10,7 +10,7 @@
 class CHeb04 : public CAcUiDialog {
     DECLARE_DYNAMIC(CHeb04)
 
-  public:
+public:
     explicit CHeb04(CWnd* pParent = nullptr);
 
     int m_division = 0;  // the list's index: 0 the empty entry, 1 to 10 the divisions
@@ -21,7 +21,7 @@ class CHeb04 : public CAcUiDialog {
     double m_A = 80;
     double m_H = 40;
 
-  protected:
+protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg LRESULT OnAcadKeepFocus(WPARAM, LPARAM);
     afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized);

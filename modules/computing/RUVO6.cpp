@@ -14,7 +14,7 @@ struct HostCallsAtLoad {
 }  // namespace
 
 class CVO6App : public AcRxArxApp {
-  public:
+public:
     AcRx::AppRetCode On_kInitAppMsg(void* pkt) override { return AcRxArxApp::On_kInitAppMsg(pkt); }
     AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override { return AcRxArxApp::On_kUnloadAppMsg(pkt); }
     void RegisterServerComponents() override {}

@@ -8,7 +8,7 @@
 #include "cadui/afx.h"
 
 class CDlgMi01 : public CDialog {
-  public:
+public:
     explicit CDlgMi01(CWnd* pParent = nullptr);
 
     CStatic m_warnAdvice, m_warnProblem, m_warnTitle;
@@ -21,7 +21,7 @@ class CDlgMi01 : public CDialog {
     // warning and disables OK. When all pass, OK is enabled.
     bool ValidateInputs();
 
-  protected:
+protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // The check of the edit of field D, d or P.
     template <std::size_t Field>

@@ -22,7 +22,7 @@ bool contains(const std::string& text, const std::string& part) {
 // A host folder of its own for each test: the host's program, found by the module's search for
 // "acad.exe", and the result folder; the label drawing only where a test puts it.
 class ComputingModule : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("ruvo6-" + std::to_string(::getpid()));
         fs::create_directories(folder / "Rumo" / "Result");
