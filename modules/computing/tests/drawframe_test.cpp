@@ -6,26 +6,17 @@
 
 #include "DrawFrame.h"
 #include "cadhost/database.h"
+#include "HostVariables.h"
 #include "support/HostSession.h"
 
 namespace cadhost {
 namespace {
 
+using vo6::test::SetShortVariable;
+using vo6::test::ShortVariable;
+
 Drawing& drawing() {
     return drawingOf(*host().documents().current()->database());
-}
-
-short shortVariable(const char* name) {
-    resbuf value{};
-    EXPECT_EQ(acedGetVar(name, &value), RTNORM);
-    return value.resval.rint;
-}
-
-void setShort(const char* name, short value) {
-    resbuf rb{};
-    rb.restype = RTSHORT;
-    rb.resval.rint = value;
-    ASSERT_EQ(acedSetVar(name, &rb), RTNORM);
 }
 
 TEST(DrawFrame, ClearsTheFourVariablesAndPutsTheUsersBack) {
@@ -33,20 +24,20 @@ TEST(DrawFrame, ClearsTheFourVariablesAndPutsTheUsersBack) {
     Layer mine("MINE");
     drawing().addLayer(mine);
     ASSERT_TRUE(drawing().setCurrentLayer("MINE"));
-    setShort("OSMODE", 37);
-    setShort("BLIPMODE", 1);
-    setShort("CMDECHO", 1);
+    SetShortVariable("OSMODE", 37);
+    SetShortVariable("BLIPMODE", 1);
+    SetShortVariable("CMDECHO", 1);
 
     EXPECT_TRUE(SaveDrawSysVars());
-    EXPECT_EQ(shortVariable("OSMODE"), 0);
-    EXPECT_EQ(shortVariable("BLIPMODE"), 0);
-    EXPECT_EQ(shortVariable("CMDECHO"), 0);
+    EXPECT_EQ(ShortVariable("OSMODE"), 0);
+    EXPECT_EQ(ShortVariable("BLIPMODE"), 0);
+    EXPECT_EQ(ShortVariable("CMDECHO"), 0);
     EXPECT_EQ(drawing().currentLayer(), "0");
     SetupLayer("RUSY", 120, true);
     RestoreDrawSysVars();
-    EXPECT_EQ(shortVariable("OSMODE"), 37);
-    EXPECT_EQ(shortVariable("BLIPMODE"), 1);
-    EXPECT_EQ(shortVariable("CMDECHO"), 1);
+    EXPECT_EQ(ShortVariable("OSMODE"), 37);
+    EXPECT_EQ(ShortVariable("BLIPMODE"), 1);
+    EXPECT_EQ(ShortVariable("CMDECHO"), 1);
     EXPECT_EQ(drawing().currentLayer(), "MINE");
 }
 
@@ -56,10 +47,10 @@ TEST(DrawFrame, AFrameThatCannotSetAVariableSaysSoAndStillPutsBackWhatItSaved) {
     ASSERT_TRUE(drawing().setCurrentLayer("MINE"));
     drawing().findLayer("0")->frozen = true;  // layer 0 cannot be made current
     EXPECT_FALSE(SaveDrawSysVars());
-    EXPECT_EQ(shortVariable("CMDECHO"), 0);  // the others were set all the same
+    EXPECT_EQ(ShortVariable("CMDECHO"), 0);  // the others were set all the same
     EXPECT_EQ(drawing().currentLayer(), "MINE");
     RestoreDrawSysVars();
-    EXPECT_EQ(shortVariable("CMDECHO"), 1);
+    EXPECT_EQ(ShortVariable("CMDECHO"), 1);
     EXPECT_EQ(drawing().currentLayer(), "MINE");
 }
 

@@ -8,10 +8,14 @@
 #include <fstream>
 
 #include "cadhost/database.h"
+#include "HostVariables.h"
 #include "support/HostSession.h"
 
 namespace cadhost {
 namespace {
+
+using vo6::test::SetShortVariable;
+using vo6::test::ShortVariable;
 
 const std::string kModule = std::string(STAGE_DIR) + "/RUVO6.arx";
 
@@ -48,32 +52,23 @@ void PrintTo(const Variables& v, std::ostream* out) {
 
 Variables variables() {
     Variables v;
+    v.osmode = ShortVariable("OSMODE");
+    v.blipmode = ShortVariable("BLIPMODE");
+    v.cmdecho = ShortVariable("CMDECHO");
     resbuf value{};
-    for (auto [name, field] :
-         {std::pair{"OSMODE", &v.osmode}, {"BLIPMODE", &v.blipmode}, {"CMDECHO", &v.cmdecho}}) {
-        EXPECT_EQ(acedGetVar(name, &value), RTNORM);
-        *field = value.resval.rint;
-    }
     EXPECT_EQ(acedGetVar("CLAYER", &value), RTNORM);
     v.clayer = value.resval.rstring;
     std::free(value.resval.rstring);
     return v;
 }
 
-void setShort(const char* name, short value) {
-    resbuf rb{};
-    rb.restype = RTSHORT;
-    rb.resval.rint = value;
-    ASSERT_EQ(acedSetVar(name, &rb), RTNORM);
-}
-
 TEST_F(ComputingModule, TheUsersDrawingVariablesAreBackAfterEveryCommand) {
     options.supportFolders = {fs::path(STAGE_DIR) / "Support"};
     testing::HostSession session({}, false, options);
     ASSERT_EQ(session.run({"LOAD " + kModule, "LAYER m MINE", ""}), 0);
-    setShort("OSMODE", 37);
-    setShort("BLIPMODE", 1);
-    setShort("CMDECHO", 1);
+    SetShortVariable("OSMODE", 37);
+    SetShortVariable("BLIPMODE", 1);
+    SetShortVariable("CMDECHO", 1);
     const Variables users{37, 1, 1, "MINE"};
     ASSERT_EQ(variables(), users);
 
