@@ -165,7 +165,8 @@ void CReportOut::ChooseReportPath() {
 }
 
 void CReportOut::SaveDrawingAs() {
-    const std::string start = DefaultSavePath(hostEdge().findFile("acad.exe").value_or(""), m_key);
+    const std::string start =
+        DefaultSavePath(hostEdge().findFile("acad.exe").value_or(""), DrawingKey(m_key));
     const std::optional<std::string> chosen = hostEdge().getFile({kPathDialogTitle, start, "dwg", 1});
     if (!chosen) return;
     const std::string current = hostEdge().getVarText("DWGPREFIX") + hostEdge().getVarText("DWGNAME");
@@ -179,6 +180,13 @@ std::string DefaultSavePath(std::string_view foundHostProgram, std::string_view 
     std::string_view folder = foundHostProgram;
     while (!folder.empty() && program.find(folder.back()) != std::string_view::npos) folder.remove_suffix(1);
     return std::string(folder) + "Rumo/Result/" + std::string(key);
+}
+
+std::string DrawingKey(std::string_view key) {
+    constexpr std::string_view report = ".TXT";
+    if (key.size() >= report.size() && EqualIgnoringCase(key.substr(key.size() - report.size()), report))
+        key.remove_suffix(report.size());
+    return std::string(key);
 }
 
 CommandArgs SaveAsCommand(const std::string& chosenPath, bool fileExists, std::string_view currentDrawing) {

@@ -89,6 +89,10 @@ class CReportOut {
 // host's program was not found.
 std::string DefaultSavePath(std::string_view foundHostProgram, std::string_view key);
 
+// The key as the drawing dialog proposes it: without the report's extension ".TXT" (in any case) that the
+// user may have typed, so that the drawing's default path never names the report just written.
+std::string DrawingKey(std::string_view key);
+
 // The host's "saveas" into the chosen path, answering Yes to replacing an existing file when one is asked:
 // the host asks when a file exists there that is not the current drawing itself (compared regardless of the
 // case of single-byte letters).

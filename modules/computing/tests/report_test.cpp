@@ -310,6 +310,22 @@ TEST(SavePaths, TheDrawingIsSavedWithYesOnlyOverAnotherExistingFile) {
     }
 }
 
+TEST(SavePaths, AKeyWithTheReportsExtensionProposesADrawingOfItsOwn) {
+    HostRecorder host;
+    host.fileAnswers = {std::string("/r.txt"), std::string("/d.dwg")};
+    CReportOut report;
+    report.m_key = "HEB04.txt";
+    report.ChooseReportPath();
+    report.SaveDrawingAs();
+    ASSERT_EQ(host.fileRequests.size(), 2u);
+    EXPECT_EQ(host.fileRequests[0].defaultPath, "/opt/cad/Rumo/Result/HEB04.txt");
+    EXPECT_EQ(host.fileRequests[1].defaultPath, "/opt/cad/Rumo/Result/HEB04");
+    EXPECT_EQ(DrawingKey("MI01.TXT"), "MI01");
+    EXPECT_EQ(DrawingKey("A.TXT.B"), "A.TXT.B");
+    EXPECT_EQ(DrawingKey(".txt"), "");
+    EXPECT_EQ(DrawingKey("TXT"), "TXT");
+}
+
 TEST(SavePaths, ACancelledDrawingDialogSavesNothingAndARefusedSaveAlerts) {
     HostRecorder host;
     CReportOut report;

@@ -163,6 +163,37 @@ std::vector<std::string> HostCommands::names() const {
 
 }  // namespace cadhost
 
+namespace {
+
+// Runs a host command whose name and answers a plug-in gave, the name first.
+int runCommandWithArguments(std::vector<cadhost::Token> tokens) {
+    using cadhost::Token;
+    if (tokens.empty() || tokens.front().kind != Token::Text) return RTERROR;
+
+    std::string name = tokens.front().text;
+    tokens.erase(tokens.begin());
+    // The international and built-in prefixes: "_.ZOOM".
+    while (!name.empty() && (name[0] == '_' || name[0] == '.')) name.erase(0, 1);
+    cadhost::CommandInput input(std::move(tokens), true);
+    const int status = cadhost::host().runCommand(name, input);
+    if (status == RTNORM && input.refused()) return RTREJ;
+    if (status == RTNORM && input.leftover()) {
+        // A real host would take what is left as the next commands; here the call is refused instead.
+        cadhost::host().console().print(cadhost::toUpper(name) +
+                                        " ended before all its arguments were used.\n");
+        return RTREJ;
+    }
+    return status;
+}
+
+int unsupportedArgument(int type) {
+    cadhost::host().console().print("A host command cannot take an argument of type " + std::to_string(type) +
+                                    "\n");
+    return RTERROR;
+}
+
+}  // namespace
+
 int acedCommand(int rtype, ...) {
     using cadhost::Token;
     std::vector<Token> tokens;
@@ -200,26 +231,47 @@ int acedCommand(int rtype, ...) {
                 break;
             default:
                 va_end(args);
-                cadhost::host().console().print("acedCommand: unsupported argument type " + std::to_string(type) + "\n");
-                return RTERROR;
+                return unsupportedArgument(type);
         }
         tokens.push_back(std::move(token));
     }
     va_end(args);
-    if (tokens.empty() || tokens.front().kind != Token::Text) return RTERROR;
+    return runCommandWithArguments(std::move(tokens));
+}
 
-    std::string name = tokens.front().text;
-    tokens.erase(tokens.begin());
-    // The international and built-in prefixes: "_.ZOOM".
-    while (!name.empty() && (name[0] == '_' || name[0] == '.')) name.erase(0, 1);
-    cadhost::CommandInput input(std::move(tokens), true);
-    const int status = cadhost::host().runCommand(name, input);
-    if (status == RTNORM && input.refused()) return RTREJ;
-    if (status == RTNORM && input.leftover()) {
-        // A real host would take what is left as the next commands; here the call is refused instead.
-        cadhost::host().console().print(cadhost::toUpper(name) +
-                                        " ended before all its arguments were used.\n");
-        return RTREJ;
+int acedCmd(const resbuf* arguments) {
+    using cadhost::Token;
+    std::vector<Token> tokens;
+    for (const resbuf* rb = arguments; rb != nullptr && rb->restype != RTNONE; rb = rb->rbnext) {
+        Token token;
+        switch (rb->restype) {
+            case RTSTR:
+                token.text = rb->resval.rstring ? rb->resval.rstring : "";
+                break;
+            case RTPOINT:
+            case RT3DPOINT:
+                token.kind = Token::Point;
+                token.point[0] = rb->resval.rpoint[0];
+                token.point[1] = rb->resval.rpoint[1];
+                token.point[2] = rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0;
+                break;
+            case RTSHORT:
+                token.kind = Token::Short;
+                token.integer = rb->resval.rint;
+                break;
+            case RTLONG:
+                token.kind = Token::Short;
+                token.integer = rb->resval.rlong;
+                break;
+            case RTREAL:
+            case RTANG:
+                token.kind = Token::Real;
+                token.real = rb->resval.rreal;
+                break;
+            default:
+                return unsupportedArgument(rb->restype);
+        }
+        tokens.push_back(std::move(token));
     }
-    return status;
+    return runCommandWithArguments(std::move(tokens));
 }

@@ -192,6 +192,38 @@ TEST_F(DrawingCommands, InsertAsksForEachAttributeInTheOrderOfItsDefinitions) {
     EXPECT_EQ(second.attributes[7].value, "7");
 }
 
+TEST_F(DrawingCommands, ResultBufferArgumentsAnswerAsTypedArgumentsDo) {
+    writeLabel("RUmi01.dwg", {"D", "d", "P", "h", "r", "a", "c", "r1"});
+    testing::HostSession session({}, false, options);
+    const double at[3] = {237.18, 0, 0};
+    resbuf* arguments = acutBuildList(RTSTR, "insert", RTSTR, "RUmi01.dwg", RT3DPOINT, at, RTREAL, 40000.0,
+                                      RTSTR, "", RTSHORT, 0, RTNONE);
+    resbuf* tail = arguments;
+    while (tail->rbnext != nullptr) tail = tail->rbnext;
+    for (const char* value : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+        tail->rbnext = acutBuildList(RTSTR, value, RTNONE);
+        tail = tail->rbnext;
+    }
+    EXPECT_EQ(acedCmd(arguments), RTNORM);
+    acutRelRb(arguments);
+    ASSERT_EQ(entities().size(), 1u);
+    const Insert& insert = std::get<Insert>(entities()[0]->geometry);
+    EXPECT_EQ(insert.xScale, 40000);
+    EXPECT_EQ(insert.attributes[7].value, "8");
+
+    // What a command does not take is refused as from acedCommand.
+    resbuf* faces =
+        acutBuildList(RTSTR, "3dface", RTPOINT, at, RT3DPOINT, at, RTSTR, "", RTSTR, "", RTSTR, "x", RTNONE);
+    EXPECT_EQ(acedCmd(faces), RTREJ);
+    acutRelRb(faces);
+    resbuf* unknown = acutBuildList(RTSTR, "zoom", RTSTR, "e", RTNONE);
+    unknown->rbnext->restype = RTENAME;
+    EXPECT_EQ(acedCmd(unknown), RTERROR);
+    unknown->rbnext->restype = RTSTR;
+    acutRelRb(unknown);
+    EXPECT_EQ(acedCmd(nullptr), RTERROR);
+}
+
 TEST_F(DrawingCommands, ABlockOfTheDrawingIsInsertedByName) {
     testing::HostSession session({}, false, options);
     drawing().addBlock("mark", AcGePoint3d::kOrigin);

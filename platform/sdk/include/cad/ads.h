@@ -73,6 +73,9 @@ int acedAlert(const char* text);
 
 // Host commands: (type, value)... ended by RTNONE. RTNORM when the command was carried out.
 int acedCommand(int rtype, ...);
+// The same with the command's name and answers as a list of result buffers, for a caller that builds its
+// answers as it goes; the list ends at its last buffer or at one of type RTNONE.
+int acedCmd(const resbuf* arguments);
 
 // LISP.
 int acedDefun(const char* name, int funcNumber);

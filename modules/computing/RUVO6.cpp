@@ -1,0 +1,30 @@
+// RUVO6: the computing module. Its commands compute their parts, draw them on the module's layers, write
+// their reports and save the drawing.
+#include "ComputingCommands.h"
+#include "HostCalls.h"
+#include "cad/rxapp.h"
+
+namespace {
+
+// What the module's code asks of the host goes to the host from the moment the module is loaded.
+struct HostCallsAtLoad {
+    HostCallsAtLoad() { vo6::InstallHostCalls(); }
+} hostCallsAtLoad;
+
+}  // namespace
+
+class CVO6App : public AcRxArxApp {
+public:
+    AcRx::AppRetCode On_kInitAppMsg(void* pkt) override { return AcRxArxApp::On_kInitAppMsg(pkt); }
+    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override { return AcRxArxApp::On_kUnloadAppMsg(pkt); }
+    void RegisterServerComponents() override {}
+};
+
+IMPLEMENT_ARX_ENTRYPOINT(CVO6App)
+
+// The module's tables in its own order. Its tools (the ellipse arc length, the lofting points) and their
+// LISP functions join them later; the LISP table starts empty, so that its first entries get the codes
+// 0, 1, 2 and 3 in the order markscall, marksc, getpickpt, getvot.
+ARX_COMMAND_ENTRY(RUVO6, YRMI01, YRMI01, ACRX_CMD_TRANSPARENT, YRMI01);
+ARX_COMMAND_ENTRY(RUVO6, YRHEB04, YRHEB04, ACRX_CMD_TRANSPARENT, YRHEB04);
+ARX_COMMAND_ENTRY(RUVO6, YRHEA04, YRHEA04, ACRX_CMD_TRANSPARENT, YRHEA04);
