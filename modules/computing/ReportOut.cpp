@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Text.h"
+#include "cadwin/codepage.h"
 
 namespace vo6 {
 
@@ -19,7 +20,7 @@ bool CReportOut::Open(const char* mode) {
 
 void CReportOut::Put(std::string_view utf8) {
     if (!m_file) return;
-    const std::optional<std::string> bytes = ToFileText(utf8);
+    const std::optional<std::string> bytes = cadwin::toTextFile936(utf8);
     if (!bytes || std::fwrite(bytes->data(), 1, bytes->size(), m_file) != bytes->size()) m_writeFailed = true;
 }
 

@@ -254,25 +254,31 @@ CHea06::CHea06(CWnd* pParent) : CDialog(IDD_HEA06, pParent) { DocVars.docData().
 
 // CHea07 ----------------------------------------------------------------------------------------------
 
+// The square ducts CHea07 and CHea08 share their anatomy.
+template <class Dialog>
+HeaTables<Dialog> squareDuctTables(int number) {
+    return {
+        number,
+        {
+            with<&Dialog::m_btnOK>(IDOK),
+            with<&Dialog::m_warnAdvice>(IDC_WARN3),
+            with<&Dialog::m_warnProblem>(IDC_WARN2),
+            with<&Dialog::m_warnTitle>(IDC_WARN1),
+            with<&Dialog::m_editH>(IDC_EDIT3),
+            with<&Dialog::m_editB>(IDC_EDIT2),
+            with<&Dialog::m_editA>(IDC_EDIT1),
+            with<&Dialog::m_fileName>(IDC_EDIT_FILENAME),
+            with<&Dialog::m_A>(IDC_EDIT1),
+            with<&Dialog::m_B>(IDC_EDIT2),
+            with<&Dialog::m_H>(IDC_EDIT3),
+        },
+        {value<&Dialog::m_A>(), value<&Dialog::m_B>(), value<&Dialog::m_H>()},
+        {}};
+}
+
 template <>
 const HeaTables<CHea07>& heaTables() {
-    static const HeaTables<CHea07> tables{
-        7,
-        {
-            with<&CHea07::m_btnOK>(IDOK),
-            with<&CHea07::m_warnAdvice>(IDC_WARN3),
-            with<&CHea07::m_warnProblem>(IDC_WARN2),
-            with<&CHea07::m_warnTitle>(IDC_WARN1),
-            with<&CHea07::m_editH>(IDC_EDIT3),
-            with<&CHea07::m_editB>(IDC_EDIT2),
-            with<&CHea07::m_editA>(IDC_EDIT1),
-            with<&CHea07::m_fileName>(IDC_EDIT_FILENAME),
-            with<&CHea07::m_A>(IDC_EDIT1),
-            with<&CHea07::m_B>(IDC_EDIT2),
-            with<&CHea07::m_H>(IDC_EDIT3),
-        },
-        {value<&CHea07::m_A>(), value<&CHea07::m_B>(), value<&CHea07::m_H>()},
-        {}};
+    static const HeaTables<CHea07> tables = squareDuctTables<CHea07>(7);
     return tables;
 }
 
@@ -292,23 +298,7 @@ CHea07::CHea07(CWnd* pParent) : CDialog(IDD_HEA07, pParent) { DocVars.docData().
 
 template <>
 const HeaTables<CHea08>& heaTables() {
-    static const HeaTables<CHea08> tables{
-        8,
-        {
-            with<&CHea08::m_btnOK>(IDOK),
-            with<&CHea08::m_warnAdvice>(IDC_WARN3),
-            with<&CHea08::m_warnProblem>(IDC_WARN2),
-            with<&CHea08::m_warnTitle>(IDC_WARN1),
-            with<&CHea08::m_editH>(IDC_EDIT3),
-            with<&CHea08::m_editB>(IDC_EDIT2),
-            with<&CHea08::m_editA>(IDC_EDIT1),
-            with<&CHea08::m_fileName>(IDC_EDIT_FILENAME),
-            with<&CHea08::m_A>(IDC_EDIT1),
-            with<&CHea08::m_B>(IDC_EDIT2),
-            with<&CHea08::m_H>(IDC_EDIT3),
-        },
-        {value<&CHea08::m_A>(), value<&CHea08::m_B>(), value<&CHea08::m_H>()},
-        {}};
+    static const HeaTables<CHea08> tables = squareDuctTables<CHea08>(8);
     return tables;
 }
 
@@ -926,27 +916,33 @@ CHea22::CHea22(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA22, pPar
 
 // CHea23 ----------------------------------------------------------------------------------------------
 
+// The Y pipe CHea23 and the five-way pipe CHea24 share their anatomy.
+template <class Dialog>
+HeaTables<Dialog> branchTables(int number) {
+    return {
+        number,
+        {
+            with<&Dialog::m_btnOK>(IDOK),
+            with<&Dialog::m_warnAdvice>(IDC_WARN3),
+            with<&Dialog::m_warnProblem>(IDC_WARN2),
+            with<&Dialog::m_warnTitle>(IDC_WARN1),
+            with<&Dialog::m_fileName>(IDC_EDIT_FILENAME),
+            with<&Dialog::m_editA>(IDC_EDIT1),
+            with<&Dialog::m_A>(IDC_EDIT1),
+            with<&Dialog::m_editB>(IDC_EDIT2),
+            with<&Dialog::m_B>(IDC_EDIT2),
+            with<&Dialog::m_editC>(IDC_EDIT3),
+            with<&Dialog::m_C>(IDC_EDIT3),
+            with<&Dialog::m_editH>(IDC_EDIT4),
+            with<&Dialog::m_H>(IDC_EDIT4),
+        },
+        {value<&Dialog::m_A>(), value<&Dialog::m_B>(), value<&Dialog::m_C>(), value<&Dialog::m_H>()},
+        {}};
+}
+
 template <>
 const HeaTables<CHea23>& heaTables() {
-    static const HeaTables<CHea23> tables{
-        23,
-        {
-            with<&CHea23::m_btnOK>(IDOK),
-            with<&CHea23::m_warnAdvice>(IDC_WARN3),
-            with<&CHea23::m_warnProblem>(IDC_WARN2),
-            with<&CHea23::m_warnTitle>(IDC_WARN1),
-            with<&CHea23::m_fileName>(IDC_EDIT_FILENAME),
-            with<&CHea23::m_editA>(IDC_EDIT1),
-            with<&CHea23::m_A>(IDC_EDIT1),
-            with<&CHea23::m_editB>(IDC_EDIT2),
-            with<&CHea23::m_B>(IDC_EDIT2),
-            with<&CHea23::m_editC>(IDC_EDIT3),
-            with<&CHea23::m_C>(IDC_EDIT3),
-            with<&CHea23::m_editH>(IDC_EDIT4),
-            with<&CHea23::m_H>(IDC_EDIT4),
-        },
-        {value<&CHea23::m_A>(), value<&CHea23::m_B>(), value<&CHea23::m_C>(), value<&CHea23::m_H>()},
-        {}};
+    static const HeaTables<CHea23> tables = branchTables<CHea23>(23);
     return tables;
 }
 
@@ -968,25 +964,7 @@ CHea23::CHea23(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA23, pPar
 
 template <>
 const HeaTables<CHea24>& heaTables() {
-    static const HeaTables<CHea24> tables{
-        24,
-        {
-            with<&CHea24::m_btnOK>(IDOK),
-            with<&CHea24::m_warnAdvice>(IDC_WARN3),
-            with<&CHea24::m_warnProblem>(IDC_WARN2),
-            with<&CHea24::m_warnTitle>(IDC_WARN1),
-            with<&CHea24::m_fileName>(IDC_EDIT_FILENAME),
-            with<&CHea24::m_editA>(IDC_EDIT1),
-            with<&CHea24::m_A>(IDC_EDIT1),
-            with<&CHea24::m_editB>(IDC_EDIT2),
-            with<&CHea24::m_B>(IDC_EDIT2),
-            with<&CHea24::m_editC>(IDC_EDIT3),
-            with<&CHea24::m_C>(IDC_EDIT3),
-            with<&CHea24::m_editH>(IDC_EDIT4),
-            with<&CHea24::m_H>(IDC_EDIT4),
-        },
-        {value<&CHea24::m_A>(), value<&CHea24::m_B>(), value<&CHea24::m_C>(), value<&CHea24::m_H>()},
-        {}};
+    static const HeaTables<CHea24> tables = branchTables<CHea24>(24);
     return tables;
 }
 
