@@ -37,7 +37,8 @@ std::string hostFolder() {
     return dataout::HostFolderFromExecutable(found);
 }
 
-std::string pathOf(const std::string& folder, const char* subfolder, const CString& key, const char* extension) {
+std::string pathOf(const std::string& folder, const char* subfolder, const CString& key,
+                   const char* extension) {
     if (folder.empty()) return {};
     return folder + subfolder + key.GetString() + extension;
 }
@@ -97,11 +98,12 @@ void CDataOut::InsertDwg() {
     const std::string result = pathOf(folder, kResultFolder, m_key, ".DWG");
 
     const ads_point origin = {0, 0, 0};
-    if (acedCommand(RTSTR, "-INSERT", RTSTR, drawing.c_str(), RTPOINT, origin, RTSTR, "", RTSTR, "", RTSTR, "",
-                    RTNONE) != RTNORM) {
+    if (acedCommand(RTSTR, "-INSERT", RTSTR, drawing.c_str(), RTPOINT, origin, RTSTR, "", RTSTR, "", RTSTR,
+                    "", RTNONE) != RTNORM) {
         acedAlert("画图失败");
     }
     if (acedCommand(RTSTR, "zoom", RTSTR, "e", RTNONE) != RTNORM) acedAlert("缩放失败");
     if (acedCommand(RTSTR, "zoom", RTSTR, "s", RTSTR, "0.9x", RTNONE) != RTNORM) acedAlert("缩放失败");
-    if (acedCommand(RTSTR, "saveas", RTSTR, "", RTSTR, result.c_str(), RTNONE) != RTNORM) acedAlert("存图失败");
+    if (acedCommand(RTSTR, "saveas", RTSTR, "", RTSTR, result.c_str(), RTNONE) != RTNORM)
+        acedAlert("存图失败");
 }

@@ -13,7 +13,8 @@ Outcome evaluate(const HandlerCheck& check, const Values& values) {
 }
 
 Rule positive(std::size_t field, const std::string& label) {
-    return Rule{[field](const Values& v) { return v[field] <= 0; }, {label + "不能小于等于0", "请调整" + label}};
+    return Rule{[field](const Values& v) { return v[field] <= 0; },
+                {label + "不能小于等于0", "请调整" + label}};
 }
 
 Rule nonNegative(std::size_t field, const std::string& label) {

@@ -5,14 +5,20 @@
 namespace {
 
 // Any address inside the module names it.
-HINSTANCE thisModule() { return cadModuleOfAddress(reinterpret_cast<const void*>(&thisModule)); }
+HINSTANCE thisModule() {
+    return cadModuleOfAddress(reinterpret_cast<const void*>(&thisModule));
+}
 
 // The module's record as an extension library of the dialog framework.
 AFX_EXTENSION_MODULE extensionModule;
 
-__attribute__((constructor)) void processAttach() { DllMain(thisModule(), DLL_PROCESS_ATTACH, nullptr); }
+__attribute__((constructor)) void processAttach() {
+    DllMain(thisModule(), DLL_PROCESS_ATTACH, nullptr);
+}
 
-__attribute__((destructor)) void processDetach() { DllMain(thisModule(), DLL_PROCESS_DETACH, nullptr); }
+__attribute__((destructor)) void processDetach() {
+    DllMain(thisModule(), DLL_PROCESS_DETACH, nullptr);
+}
 
 }  // namespace
 
@@ -29,4 +35,6 @@ BOOL APIENTRY DllMain(HINSTANCE hInstance, DWORD reason, LPVOID) {
     return TRUE;
 }
 
-HINSTANCE moduleInstance() { return acrxGetApp()->GetModuleInstance(); }
+HINSTANCE moduleInstance() {
+    return acrxGetApp()->GetModuleInstance();
+}

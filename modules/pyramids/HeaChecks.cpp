@@ -15,8 +15,8 @@ using fieldchecks::Values;
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;     // pi / 180
-constexpr double kPerRadian = 57.29577951308232;     // 180 / pi
+constexpr double kDegree = 0.017453292519943295;  // pi / 180
+constexpr double kPerRadian = 57.29577951308232;  // 180 / pi
 
 // The common case: every field has its own test, the whole set is the union of them, and a handler names
 // its own field or shows the generic pair.
@@ -43,8 +43,10 @@ HeaChecks ownFirst(std::vector<std::string> labels, const Test& set, std::vector
 HeaChecks ordered(std::vector<std::string> labels, std::vector<std::optional<std::vector<Rule>>> perEdit) {
     HeaChecks checks{std::move(labels), {}};
     for (auto& rules : perEdit) {
-        if (rules) checks.handlers.push_back(HandlerCheck{{}, std::move(*rules)});
-        else checks.handlers.push_back(std::nullopt);
+        if (rules)
+            checks.handlers.push_back(HandlerCheck{{}, std::move(*rules)});
+        else
+            checks.handlers.push_back(std::nullopt);
     }
     return checks;
 }
@@ -60,7 +62,7 @@ HeaChecks pyramid01() {
 HeaChecks pyramid02() {
     enum { A, B, C, D, H };
     return ownTests({"A", "B", "C", "D", "H"}, {positive(A, "A"), positive(B, "B"), nonNegative(C, "C"),
-                                               nonNegative(D, "D"), positive(H, "H")});
+                                                nonNegative(D, "D"), positive(H, "H")});
 }
 
 HeaChecks pyramid03() {
@@ -73,13 +75,14 @@ HeaChecks pyramid03() {
 
 HeaChecks duct05() {
     enum { A, B, C, H };
-    return ownTests({"A", "B", "C", "H"}, {positive(A, "A"), nonNegative(B, "B"), positive(C, "C"), positive(H, "H")});
+    return ownTests({"A", "B", "C", "H"},
+                    {positive(A, "A"), nonNegative(B, "B"), positive(C, "C"), positive(H, "H")});
 }
 
 HeaChecks duct06() {
     enum { A, B, C, D, H };
     return ownTests({"A", "B", "C", "D", "H"}, {positive(A, "A"), positive(B, "B"), nonNegative(C, "C"),
-                                               nonNegative(D, "D"), positive(H, "H")});
+                                                nonNegative(D, "D"), positive(H, "H")});
 }
 
 HeaChecks ductABH() {
@@ -89,15 +92,15 @@ HeaChecks ductABH() {
 
 HeaChecks duct09() {
     enum { A, B, C, D, H };
-    return ownTests({"A", "B", "C", "D", "H"},
-                    {positive(A, "A"), positive(B, "B"), positive(C, "C"), positive(D, "D"), positive(H, "H")});
+    return ownTests({"A", "B", "C", "D", "H"}, {positive(A, "A"), positive(B, "B"), positive(C, "C"),
+                                                positive(D, "D"), positive(H, "H")});
 }
 
 HeaChecks duct10() {
     enum { A, B, C, D, E, F, H };
     return ownTests({"A", "B", "C", "D", "E", "F", "H"},
-                    {positive(A, "A"), positive(B, "B"), positive(C, "C"), positive(D, "D"), nonNegative(E, "E"),
-                     nonNegative(F, "F"), positive(H, "H")});
+                    {positive(A, "A"), positive(B, "B"), positive(C, "C"), positive(D, "D"),
+                     nonNegative(E, "E"), nonNegative(F, "F"), positive(H, "H")});
 }
 
 // CHea11 to CHea13: a bottom or cut that rises to H1 below the top H. H1 = 0 fails everywhere: the
@@ -123,20 +126,26 @@ HeaChecks obliqueCut(std::vector<std::string> labels) {
 HeaChecks mouth14() {
     enum { A, B, H, H1 };
     const Rule a = positive(A, "A"), b = positive(B, "B"), h = positive(H, "H"), h1 = nonNegative(H1, "H1");
-    const Rule tooWide = rule([](const Values& v) { return v[H] - v[H1] > v[B]; }, "H-H1不能大于B", "请调整H、H1或B");
-    const Rule inverted = rule([](const Values& v) { return v[H] - v[H1] < 0; }, "H-H1不能小于0", "请调整H、H1或B");
+    const Rule tooWide =
+        rule([](const Values& v) { return v[H] - v[H1] > v[B]; }, "H-H1不能大于B", "请调整H、H1或B");
+    const Rule inverted =
+        rule([](const Values& v) { return v[H] - v[H1] < 0; }, "H-H1不能小于0", "请调整H、H1或B");
     return ownFirst({"A", "B", "H", "H1"}, anyFails({a, b, h, h1, inverted, tooWide}),
                     {{a}, {b, tooWide, inverted}, {h, tooWide, inverted}, {h1, tooWide, inverted}});
 }
 
 // 1.1 × B must fit within A and H; the product is taken in double precision.
-bool turnTooWideForA(const Values& v, std::size_t a, std::size_t b) { return 1.1 * v[b] > v[a]; }
+bool turnTooWideForA(const Values& v, std::size_t a, std::size_t b) {
+    return 1.1 * v[b] > v[a];
+}
 
 HeaChecks connector15() {
     enum { A, B, H };
     const Rule a = positive(A, "A"), b = positive(B, "B"), h = positive(H, "H");
-    const Rule forA = rule([](const Values& v) { return turnTooWideForA(v, A, B); }, "A不能小于1.1B", "请调整H、A或B");
-    const Rule forH = rule([](const Values& v) { return turnTooWideForA(v, H, B); }, "H不能小于1.1B", "请调整H、A或B");
+    const Rule forA =
+        rule([](const Values& v) { return turnTooWideForA(v, A, B); }, "A不能小于1.1B", "请调整H、A或B");
+    const Rule forH =
+        rule([](const Values& v) { return turnTooWideForA(v, H, B); }, "H不能小于1.1B", "请调整H、A或B");
     const Test set = anyFails({a, h, b, forA, forH});
     return ownFirst({"A", "B", "H"}, set, {{a, forA, forH}, {b, forA, forH}, {h, forA, forH}});
 }
@@ -154,8 +163,10 @@ HeaChecks connector17() {
     enum { A, B, C, D, H };
     const Rule a = positive(A, "A"), b = positive(B, "B"), c = nonNegative(C, "C"), d = nonNegative(D, "D"),
                h = positive(H, "H");
-    const Rule forA = rule([](const Values& v) { return turnTooWideForA(v, A, B); }, "A不能小于1.1B", "请调整H A B C或D");
-    const Rule forH = rule([](const Values& v) { return turnTooWideForA(v, H, B); }, "H不能小于1.1B", "请调整H A B C或D");
+    const Rule forA =
+        rule([](const Values& v) { return turnTooWideForA(v, A, B); }, "A不能小于1.1B", "请调整H A B C或D");
+    const Rule forH =
+        rule([](const Values& v) { return turnTooWideForA(v, H, B); }, "H不能小于1.1B", "请调整H A B C或D");
     const Test set = anyFails({forA, a, b, c, d, h, forH});
     return ownFirst({"A", "B", "C", "D", "H"}, set,
                     {{a, forA, forH}, {b, forA, forH}, {c, forA, forH}, {d, forA, forH}, {h, forA, forH}});
@@ -164,17 +175,19 @@ HeaChecks connector17() {
 HeaChecks taper18() {
     enum { A, B, C, D, H, Fx, Fy };
     const Rule a = positive(A, "A"), b = positive(B, "B"), c = positive(C, "C"), d = positive(D, "D");
-    return ownFirst({"A", "B", "C", "D", "H", "Fx", "Fy"}, anyFails({a, b, c, d}), {{a}, {b}, {c}, {d}, {}, {}, {}});
+    return ownFirst({"A", "B", "C", "D", "H", "Fx", "Fy"}, anyFails({a, b, c, d}),
+                    {{a}, {b}, {c}, {d}, {}, {}, {}});
 }
 
 HeaChecks cut19() {
     enum { A, B, Beta, H };
     const Rule a = positive(A, "A"), b = positive(B, "B");
     const Rule betaNegative = rule([](const Values& v) { return v[Beta] < 0; }, "β不能小于0度", "请调整β");
-    const Rule betaTooLarge = rule([](const Values& v) { return std::atan(v[H] / v[B]) * kPerRadian < v[Beta]; },
-                                   "β角度太大", "请调整β");
-    const Rule hTooSmall =
-        rule([](const Values& v) { return v[B] * std::tan(v[Beta] * kDegree) >= v[H]; }, "H不能太小", "请调整H");
+    const Rule betaTooLarge =
+        rule([](const Values& v) { return std::atan(v[H] / v[B]) * kPerRadian < v[Beta]; }, "β角度太大",
+             "请调整β");
+    const Rule hTooSmall = rule([](const Values& v) { return v[B] * std::tan(v[Beta] * kDegree) >= v[H]; },
+                                "H不能太小", "请调整H");
     return ownFirst({"A", "B", "β", "H"}, anyFails({a, b, betaNegative, betaTooLarge, hTooSmall}),
                     {{a}, {b}, {betaNegative, betaTooLarge}, {hTooSmall}});
 }
@@ -198,17 +211,20 @@ HeaChecks cut20() {
 HeaChecks elbowLike(std::vector<std::string> labels, std::size_t h1, std::size_t h, bool withFG) {
     enum { A, B, C, D, E };
     const Rule ta = positive(A, "A");
-    const Rule tb = rule([](const Values& v) { return v[B] <= 0 || v[B] <= v[A]; }, "B不能小于等于0", "或A,请调整B或A");
+    const Rule tb =
+        rule([](const Values& v) { return v[B] <= 0 || v[B] <= v[A]; }, "B不能小于等于0", "或A,请调整B或A");
     const Rule tc = rule([](const Values& v) { return v[C] <= 0; }, "C不能小于等于0或", "其它,调整C或其它");
     const Rule tcOfAB = rule([](const Values& v) { return v[C] <= 0 || v[C] <= v[A] || v[C] <= v[B]; },
                              "C不能小于等于0或", "其它,调整C或其它");
-    const Rule td = rule([](const Values& v) { return v[D] <= 0 || v[D] > v[E]; }, "D不能小于0或大", "于E,请调整D或E");
-    const Rule te = rule([](const Values& v) { return v[E] <= 0 || v[D] > v[E]; }, "E不能小于0或小于", "于D,请调整D或E");
+    const Rule td =
+        rule([](const Values& v) { return v[D] <= 0 || v[D] > v[E]; }, "D不能小于0或大", "于E,请调整D或E");
+    const Rule te =
+        rule([](const Values& v) { return v[E] <= 0 || v[D] > v[E]; }, "E不能小于0或小于", "于D,请调整D或E");
     const Rule th1 = rule([h1](const Values& v) { return v[h1] <= 0; }, "H1不能小于等于0", "请调整H1");
     const Rule th = rule([h](const Values& v) { return v[h] <= 0; }, "H不能小于等于0", "请调整H");
     std::vector<std::optional<std::vector<Rule>>> perEdit{
         std::vector{ta, tb, tcOfAB, td, te, th1, th}, std::vector{tb, ta, tcOfAB, td, te, th1, th},
-        std::vector{tc, ta, tb, td, te, th1, th},     std::vector{td, ta, tb, tc, te, th1, th},
+        std::vector{tc, ta, tb, td, te, th1, th}, std::vector{td, ta, tb, tc, te, th1, th},
         std::vector{te, ta, tb, tc, td, th1, th}};
     if (withFG) perEdit.insert(perEdit.end(), {std::nullopt, std::nullopt});
     perEdit.push_back(std::vector{th1, ta, tb, tc, td, te, th});
@@ -219,7 +235,8 @@ HeaChecks elbowLike(std::vector<std::string> labels, std::size_t h1, std::size_t
 HeaChecks branch() {
     enum { A, B, C, H };
     const Rule ta = positive(A, "A"), tb = positive(B, "B"), th = positive(H, "H");
-    const Rule tc = rule([](const Values& v) { return v[B] / 2 >= v[C]; }, "C不能小于等于B", "的一半,请调整C");
+    const Rule tc =
+        rule([](const Values& v) { return v[B] / 2 >= v[C]; }, "C不能小于等于B", "的一半,请调整C");
     return ordered({"A", "B", "C", "H"}, {std::vector{ta, tb, tc, th}, std::vector{tb, ta, tc, th},
                                           std::vector{tc, ta, tb, th}, std::vector{th, ta, tb, tc}});
 }

@@ -73,7 +73,12 @@ const HeaTables<CHea01>& heaTables() {
             with<&CHea01::m_E>(IDC_EDIT5),
             with<&CHea01::m_F>(IDC_EDIT6),
         },
-        {value<&CHea01::m_A>(), value<&CHea01::m_B>(), value<&CHea01::m_C>(), value<&CHea01::m_D>(), value<&CHea01::m_E>(), value<&CHea01::m_F>()},
+        {value<&CHea01::m_A>(),
+         value<&CHea01::m_B>(),
+         value<&CHea01::m_C>(),
+         value<&CHea01::m_D>(),
+         value<&CHea01::m_E>(),
+         value<&CHea01::m_F>()},
         {}, 1};
     return tables;
 }
@@ -91,7 +96,9 @@ BEGIN_MESSAGE_MAP(CHea01, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea01::CHea01(CWnd* pParent) : CDialog(IDD_HEA01, pParent) { DocVars.docData().m_accepted = 0; }
+CHea01::CHea01(CWnd* pParent) : CDialog(IDD_HEA01, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea02 ----------------------------------------------------------------------------------------------
 
@@ -116,7 +123,11 @@ const HeaTables<CHea02>& heaTables() {
             with<&CHea02::m_D>(IDC_EDIT4),
             with<&CHea02::m_H>(IDC_EDIT5),
         },
-        {value<&CHea02::m_A>(), value<&CHea02::m_B>(), value<&CHea02::m_C>(), value<&CHea02::m_D>(), value<&CHea02::m_H>()},
+        {value<&CHea02::m_A>(),
+         value<&CHea02::m_B>(),
+         value<&CHea02::m_C>(),
+         value<&CHea02::m_D>(),
+         value<&CHea02::m_H>()},
         {}};
     return tables;
 }
@@ -133,7 +144,9 @@ BEGIN_MESSAGE_MAP(CHea02, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea02::CHea02(CWnd* pParent) : CDialog(IDD_HEA02, pParent) { DocVars.docData().m_accepted = 0; }
+CHea02::CHea02(CWnd* pParent) : CDialog(IDD_HEA02, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea03 ----------------------------------------------------------------------------------------------
 
@@ -169,7 +182,9 @@ BEGIN_MESSAGE_MAP(CHea03, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea03::CHea03(CWnd* pParent) : CDialog(IDD_HEA03, pParent) { DocVars.docData().m_accepted = 0; }
+CHea03::CHea03(CWnd* pParent) : CDialog(IDD_HEA03, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea05 ----------------------------------------------------------------------------------------------
 
@@ -208,7 +223,9 @@ BEGIN_MESSAGE_MAP(CHea05, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea05::CHea05(CWnd* pParent) : CDialog(IDD_HEA05, pParent) { DocVars.docData().m_accepted = 0; }
+CHea05::CHea05(CWnd* pParent) : CDialog(IDD_HEA05, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea06 ----------------------------------------------------------------------------------------------
 
@@ -233,7 +250,11 @@ const HeaTables<CHea06>& heaTables() {
             with<&CHea06::m_D>(IDC_EDIT4),
             with<&CHea06::m_H>(IDC_EDIT5),
         },
-        {value<&CHea06::m_A>(), value<&CHea06::m_B>(), value<&CHea06::m_C>(), value<&CHea06::m_D>(), value<&CHea06::m_H>()},
+        {value<&CHea06::m_A>(),
+         value<&CHea06::m_B>(),
+         value<&CHea06::m_C>(),
+         value<&CHea06::m_D>(),
+         value<&CHea06::m_H>()},
         {}};
     return tables;
 }
@@ -250,7 +271,9 @@ BEGIN_MESSAGE_MAP(CHea06, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea06::CHea06(CWnd* pParent) : CDialog(IDD_HEA06, pParent) { DocVars.docData().m_accepted = 0; }
+CHea06::CHea06(CWnd* pParent) : CDialog(IDD_HEA06, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea07 ----------------------------------------------------------------------------------------------
 
@@ -292,7 +315,9 @@ BEGIN_MESSAGE_MAP(CHea07, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea07::CHea07(CWnd* pParent) : CDialog(IDD_HEA07, pParent) { DocVars.docData().m_accepted = 0; }
+CHea07::CHea07(CWnd* pParent) : CDialog(IDD_HEA07, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea08 ----------------------------------------------------------------------------------------------
 
@@ -312,7 +337,9 @@ BEGIN_MESSAGE_MAP(CHea08, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea08::CHea08(CWnd* pParent) : CDialog(IDD_HEA08, pParent) { DocVars.docData().m_accepted = 0; }
+CHea08::CHea08(CWnd* pParent) : CDialog(IDD_HEA08, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea09 ----------------------------------------------------------------------------------------------
 
@@ -337,7 +364,11 @@ const HeaTables<CHea09>& heaTables() {
             with<&CHea09::m_D>(IDC_EDIT4),
             with<&CHea09::m_H>(IDC_EDIT5),
         },
-        {value<&CHea09::m_A>(), value<&CHea09::m_B>(), value<&CHea09::m_C>(), value<&CHea09::m_D>(), value<&CHea09::m_H>()},
+        {value<&CHea09::m_A>(),
+         value<&CHea09::m_B>(),
+         value<&CHea09::m_C>(),
+         value<&CHea09::m_D>(),
+         value<&CHea09::m_H>()},
         {}};
     return tables;
 }
@@ -354,7 +385,9 @@ BEGIN_MESSAGE_MAP(CHea09, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea09::CHea09(CWnd* pParent) : CDialog(IDD_HEA09, pParent) { DocVars.docData().m_accepted = 0; }
+CHea09::CHea09(CWnd* pParent) : CDialog(IDD_HEA09, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea10 ----------------------------------------------------------------------------------------------
 
@@ -383,7 +416,13 @@ const HeaTables<CHea10>& heaTables() {
             with<&CHea10::m_E>(IDC_EDIT5),
             with<&CHea10::m_F>(IDC_EDIT6),
         },
-        {value<&CHea10::m_A>(), value<&CHea10::m_B>(), value<&CHea10::m_C>(), value<&CHea10::m_D>(), value<&CHea10::m_E>(), value<&CHea10::m_F>(), value<&CHea10::m_H>()},
+        {value<&CHea10::m_A>(),
+         value<&CHea10::m_B>(),
+         value<&CHea10::m_C>(),
+         value<&CHea10::m_D>(),
+         value<&CHea10::m_E>(),
+         value<&CHea10::m_F>(),
+         value<&CHea10::m_H>()},
         {}};
     return tables;
 }
@@ -402,7 +441,9 @@ BEGIN_MESSAGE_MAP(CHea10, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea10::CHea10(CWnd* pParent) : CDialog(IDD_HEA10, pParent) { DocVars.docData().m_accepted = 0; }
+CHea10::CHea10(CWnd* pParent) : CDialog(IDD_HEA10, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea11 ----------------------------------------------------------------------------------------------
 
@@ -441,7 +482,9 @@ BEGIN_MESSAGE_MAP(CHea11, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea11::CHea11(CWnd* pParent) : CDialog(IDD_HEA11, pParent) { DocVars.docData().m_accepted = 0; }
+CHea11::CHea11(CWnd* pParent) : CDialog(IDD_HEA11, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea12 ----------------------------------------------------------------------------------------------
 
@@ -480,7 +523,9 @@ BEGIN_MESSAGE_MAP(CHea12, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea12::CHea12(CWnd* pParent) : CDialog(IDD_HEA12, pParent) { DocVars.docData().m_accepted = 0; }
+CHea12::CHea12(CWnd* pParent) : CDialog(IDD_HEA12, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea13 ----------------------------------------------------------------------------------------------
 
@@ -507,7 +552,12 @@ const HeaTables<CHea13>& heaTables() {
             with<&CHea13::m_H>(IDC_EDIT5),
             with<&CHea13::m_H1>(IDC_EDIT6),
         },
-        {value<&CHea13::m_A>(), value<&CHea13::m_B>(), value<&CHea13::m_C>(), value<&CHea13::m_D>(), value<&CHea13::m_H>(), value<&CHea13::m_H1>()},
+        {value<&CHea13::m_A>(),
+         value<&CHea13::m_B>(),
+         value<&CHea13::m_C>(),
+         value<&CHea13::m_D>(),
+         value<&CHea13::m_H>(),
+         value<&CHea13::m_H1>()},
         {}};
     return tables;
 }
@@ -525,7 +575,9 @@ BEGIN_MESSAGE_MAP(CHea13, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea13::CHea13(CWnd* pParent) : CDialog(IDD_HEA13, pParent) { DocVars.docData().m_accepted = 0; }
+CHea13::CHea13(CWnd* pParent) : CDialog(IDD_HEA13, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea14 ----------------------------------------------------------------------------------------------
 
@@ -566,7 +618,9 @@ BEGIN_MESSAGE_MAP(CHea14, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea14::CHea14(CWnd* pParent) : CDialog(IDD_HEA14, pParent) { DocVars.docData().m_accepted = 0; }
+CHea14::CHea14(CWnd* pParent) : CDialog(IDD_HEA14, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea15 ----------------------------------------------------------------------------------------------
 
@@ -603,7 +657,9 @@ BEGIN_MESSAGE_MAP(CHea15, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea15::CHea15(CWnd* pParent) : CDialog(IDD_HEA15, pParent) { DocVars.docData().m_accepted = 0; }
+CHea15::CHea15(CWnd* pParent) : CDialog(IDD_HEA15, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea16 ----------------------------------------------------------------------------------------------
 
@@ -628,7 +684,11 @@ const HeaTables<CHea16>& heaTables() {
             with<&CHea16::m_D>(IDC_EDIT4),
             with<&CHea16::m_H>(IDC_EDIT5),
         },
-        {value<&CHea16::m_A>(), value<&CHea16::m_B>(), value<&CHea16::m_C>(), value<&CHea16::m_D>(), value<&CHea16::m_H>()},
+        {value<&CHea16::m_A>(),
+         value<&CHea16::m_B>(),
+         value<&CHea16::m_C>(),
+         value<&CHea16::m_D>(),
+         value<&CHea16::m_H>()},
         {}};
     return tables;
 }
@@ -645,7 +705,9 @@ BEGIN_MESSAGE_MAP(CHea16, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea16::CHea16(CWnd* pParent) : CDialog(IDD_HEA16, pParent) { DocVars.docData().m_accepted = 0; }
+CHea16::CHea16(CWnd* pParent) : CDialog(IDD_HEA16, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea17 ----------------------------------------------------------------------------------------------
 
@@ -672,7 +734,11 @@ const HeaTables<CHea17>& heaTables() {
             with<&CHea17::m_D>(IDC_EDIT4),
             with<&CHea17::m_H>(IDC_EDIT5),
         },
-        {value<&CHea17::m_A>(), value<&CHea17::m_B>(), value<&CHea17::m_C>(), value<&CHea17::m_D>(), value<&CHea17::m_H>()},
+        {value<&CHea17::m_A>(),
+         value<&CHea17::m_B>(),
+         value<&CHea17::m_C>(),
+         value<&CHea17::m_D>(),
+         value<&CHea17::m_H>()},
         {IDC_WARN4, IDC_WARN5}};
     return tables;
 }
@@ -689,7 +755,9 @@ BEGIN_MESSAGE_MAP(CHea17, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea17::CHea17(CWnd* pParent) : CDialog(IDD_HEA17, pParent) { DocVars.docData().m_accepted = 0; }
+CHea17::CHea17(CWnd* pParent) : CDialog(IDD_HEA17, pParent) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea18 ----------------------------------------------------------------------------------------------
 
@@ -718,7 +786,13 @@ const HeaTables<CHea18>& heaTables() {
             with<&CHea18::m_warnAdvice>(IDC_WARN3),
             with<&CHea18::m_btnOK>(IDOK),
         },
-        {value<&CHea18::m_A>(), value<&CHea18::m_B>(), value<&CHea18::m_C>(), value<&CHea18::m_D>(), value<&CHea18::m_H>(), value<&CHea18::m_Fx>(), value<&CHea18::m_Fy>()},
+        {value<&CHea18::m_A>(),
+         value<&CHea18::m_B>(),
+         value<&CHea18::m_C>(),
+         value<&CHea18::m_D>(),
+         value<&CHea18::m_H>(),
+         value<&CHea18::m_Fx>(),
+         value<&CHea18::m_Fy>()},
         {}};
     return tables;
 }
@@ -783,7 +857,9 @@ BEGIN_MESSAGE_MAP(CHea19, CAcUiDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea19::CHea19(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA19, pParent, hInstance) { DocVars.docData().m_accepted = 0; }
+CHea19::CHea19(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA19, pParent, hInstance) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea20 ----------------------------------------------------------------------------------------------
 
@@ -823,7 +899,9 @@ BEGIN_MESSAGE_MAP(CHea20, CAcUiDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea20::CHea20(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA20, pParent, hInstance) { DocVars.docData().m_accepted = 0; }
+CHea20::CHea20(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA20, pParent, hInstance) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea21 ----------------------------------------------------------------------------------------------
 
@@ -852,7 +930,13 @@ const HeaTables<CHea21>& heaTables() {
             with<&CHea21::m_editH>(IDC_EDIT7),
             with<&CHea21::m_H>(IDC_EDIT7),
         },
-        {value<&CHea21::m_A>(), value<&CHea21::m_B>(), value<&CHea21::m_C>(), value<&CHea21::m_D>(), value<&CHea21::m_E>(), value<&CHea21::m_H1>(), value<&CHea21::m_H>()},
+        {value<&CHea21::m_A>(),
+         value<&CHea21::m_B>(),
+         value<&CHea21::m_C>(),
+         value<&CHea21::m_D>(),
+         value<&CHea21::m_E>(),
+         value<&CHea21::m_H1>(),
+         value<&CHea21::m_H>()},
         {}};
     return tables;
 }
@@ -872,7 +956,9 @@ BEGIN_MESSAGE_MAP(CHea21, CAcUiDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea21::CHea21(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA21, pParent, hInstance) { DocVars.docData().m_accepted = 0; }
+CHea21::CHea21(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA21, pParent, hInstance) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea22 ----------------------------------------------------------------------------------------------
 
@@ -912,7 +998,9 @@ BEGIN_MESSAGE_MAP(CHea22, CAcUiDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea22::CHea22(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA22, pParent, hInstance) { DocVars.docData().m_accepted = 0; }
+CHea22::CHea22(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA22, pParent, hInstance) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea23 ----------------------------------------------------------------------------------------------
 
@@ -958,7 +1046,9 @@ BEGIN_MESSAGE_MAP(CHea23, CAcUiDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea23::CHea23(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA23, pParent, hInstance) { DocVars.docData().m_accepted = 0; }
+CHea23::CHea23(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA23, pParent, hInstance) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea24 ----------------------------------------------------------------------------------------------
 
@@ -980,7 +1070,9 @@ BEGIN_MESSAGE_MAP(CHea24, CAcUiDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea24::CHea24(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA24, pParent, hInstance) { DocVars.docData().m_accepted = 0; }
+CHea24::CHea24(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA24, pParent, hInstance) {
+    DocVars.docData().m_accepted = 0;
+}
 
 // CHea25 ----------------------------------------------------------------------------------------------
 
@@ -1013,7 +1105,15 @@ const HeaTables<CHea25>& heaTables() {
             with<&CHea25::m_H2>(IDC_EDIT9),
             with<&CHea25::m_editH2>(IDC_EDIT9),
         },
-        {value<&CHea25::m_A>(), value<&CHea25::m_B>(), value<&CHea25::m_C>(), value<&CHea25::m_D>(), value<&CHea25::m_E>(), value<&CHea25::m_F>(), value<&CHea25::m_G>(), value<&CHea25::m_H1>(), value<&CHea25::m_H2>()},
+        {value<&CHea25::m_A>(),
+         value<&CHea25::m_B>(),
+         value<&CHea25::m_C>(),
+         value<&CHea25::m_D>(),
+         value<&CHea25::m_E>(),
+         value<&CHea25::m_F>(),
+         value<&CHea25::m_G>(),
+         value<&CHea25::m_H1>(),
+         value<&CHea25::m_H2>()},
         {}};
     return tables;
 }
@@ -1034,4 +1134,6 @@ BEGIN_MESSAGE_MAP(CHea25, CDialog)
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CHea25::CHea25(CWnd* pParent) : CDialog(IDD_HEA25, pParent) { DocVars.docData().m_accepted = 0; }
+CHea25::CHea25(CWnd* pParent) : CDialog(IDD_HEA25, pParent) {
+    DocVars.docData().m_accepted = 0;
+}

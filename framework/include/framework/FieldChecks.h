@@ -52,7 +52,8 @@ struct Outcome {
 
 Outcome evaluate(const HandlerCheck& check, const Values& values);
 
-// The usual tests of one field, named by its label: "A不能小于等于0" / "请调整A" and "A不能小于0" / "请调整A".
+// The usual tests of one field, named by its label: "A不能小于等于0" / "请调整A" and "A不能小于0" /
+// "请调整A".
 Rule positive(std::size_t field, const std::string& label);
 Rule nonNegative(std::size_t field, const std::string& label);
 Rule rule(Test fails, std::string problem, std::string advice);

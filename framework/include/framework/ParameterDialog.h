@@ -96,8 +96,8 @@ void ShowOutcome(Dialog& dialog, const fieldchecks::Outcome& outcome, std::span<
 // The check a change handler runs: every field is read back (what the reading says is not looked at), the
 // handler's tests run on the members as they stand, and the outcome shows.
 template <class Dialog>
-void RunCheck(Dialog& dialog, const fieldchecks::HandlerCheck& check, std::span<const ValueRead<Dialog>> reads,
-              std::span<const int> spareStatics) {
+void RunCheck(Dialog& dialog, const fieldchecks::HandlerCheck& check,
+              std::span<const ValueRead<Dialog>> reads, std::span<const int> spareStatics) {
     dialog.UpdateData(TRUE);
     ShowOutcome(dialog, fieldchecks::evaluate(check, Values(dialog, reads)), spareStatics);
 }
