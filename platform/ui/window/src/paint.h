@@ -1,0 +1,113 @@
+// How the windows draw: the dialog font, texts with their mnemonics and line breaks, the classic 3D edges,
+// and the module pictures as images.
+#pragma once
+
+#include <FL/Enumerations.H>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cadui/resourcedata.h"
+
+class Fl_RGB_Image;
+
+namespace cadui::screen::paint {
+
+// The one face every text is drawn in: a CJK font whose Latin letters are half an em wide, as the
+// dialogs' own font is. Sizes are pixel heights.
+inline constexpr Fl_Font kFont = FL_FREE_FONT;
+// The sunken 2-pixel edge of edits and lists as an FLTK box type, filled with the widget's colour.
+inline constexpr Fl_Boxtype kSunkenBox = FL_FREE_BOXTYPE;
+// Registers the face and the box type; once, when the display opens.
+void registerLook();
+
+// The colours of a dialog of the suite's era.
+inline constexpr Fl_Color kFace = 0xD4D0C800;       // dialog face, buttons
+inline constexpr Fl_Color kShadow = 0x80808000;     // the dark half of an edge
+inline constexpr Fl_Color kDarkShadow = 0x40404000;
+inline constexpr Fl_Color kHighlight = 0xFFFFFF00;  // the light half
+inline constexpr Fl_Color kLight = 0xD4D0C800;
+inline constexpr Fl_Color kText = FL_BLACK;
+inline constexpr Fl_Color kGrayText = 0x80808000;  // disabled texts
+inline constexpr Fl_Color kWindow = FL_WHITE;      // edits and lists
+inline constexpr Fl_Color kSelection = 0x0A246A00;  // selected items and text
+inline constexpr Fl_Color kSelectionText = FL_WHITE;
+
+// A text with its mnemonic taken out: "&&" reads "&", and the character after a single '&' is underlined.
+struct Mnemonic {
+    std::string text;
+    std::size_t underline = std::string::npos;  // byte offset of the underlined character
+};
+Mnemonic mnemonic(std::string_view text);
+
+// The lines a text is drawn in within `width` pixels in the current font: its own line breaks first, then
+// breaks at blanks, or between two characters where one is CJK; a word wider than the width is cut.
+// Tabs are expanded to the next multiple of eight character widths.
+struct Line {
+    std::size_t begin;  // byte offsets into the text
+    std::size_t end;
+};
+std::vector<Line> wrap(std::string_view text, int width);
+
+enum class Align { Left, Center, Right };
+
+// Draws a text in a box: top-aligned lines (or one line centred vertically), clipped to the box.
+struct TextStyle {
+    int size = 13;
+    Align align = Align::Left;
+    bool wrap = true;
+    bool vcenter = false;
+    bool prefix = true;  // '&' marks a mnemonic
+    Fl_Color color = kText;
+};
+void text(std::string_view text, int x, int y, int w, int h, const TextStyle& style);
+// The height of one line of text at a size.
+int lineHeight(int size);
+// The width of the widest line of a text (its own line breaks only), mnemonic taken out.
+int textWidth(std::string_view text, int size, bool prefix = true);
+// How wide and how many lines a text is when wrapped within `limit` pixels as text() wraps it.
+struct Extent {
+    int width = 0;
+    int lines = 0;
+};
+Extent measure(std::string_view text, int size, int limit, bool prefix);
+
+// Edges: the classic raised and sunken 2-pixel bevels, the etched line of group boxes.
+void raised(int x, int y, int w, int h);
+void pressed(int x, int y, int w, int h);
+void sunken(int x, int y, int w, int h);
+void etchedFrame(int x, int y, int w, int h);
+// The dotted focus rectangle.
+void focusRect(int x, int y, int w, int h);
+
+// A push button's face (not its text): raised, pressed or with the default button's dark frame.
+void buttonFace(int x, int y, int w, int h, bool down, bool isDefault);
+
+// A picture of a module as an image to draw; the picture's own data must outlive it only while it is made.
+class Picture {
+public:
+    explicit Picture(const res::Picture& picture);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Fl_Color topLeft() const { return m_topLeft; }
+    void draw(int x, int y) const;
+
+private:
+    int m_width;
+    int m_height;
+    Fl_Color m_topLeft;
+    std::vector<unsigned char> m_rgb;
+    std::unique_ptr<Fl_RGB_Image> m_image;
+};
+
+// The icons of message boxes, 32 × 32 at x, y: MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION,
+// MB_ICONASTERISK.
+void messageIcon(unsigned icon, int x, int y);
+
+}  // namespace cadui::screen::paint

@@ -1,0 +1,165 @@
+// Modeless dialogs, activation and the pictures: a tool window that stays, the keyboard moving between the
+// program's windows and away, the host's keep-focus question, and bitmaps drawn pixel for pixel.
+#include <FL/Fl.H>
+#include <FL/Fl_Input.H>
+
+#include "WindowTest.h"
+#include "cadui/image.h"
+
+namespace cadui::testing {
+namespace {
+
+std::string shownText(Fl_Widget& widget) { return dynamic_cast<Fl_Input&>(widget).value(); }
+
+// A picture's pixel as its resource holds it: a palette index (rows from the top, bits from the most
+// significant one) or red, green and blue bytes.
+std::uint32_t pixelOf(const res::Picture& picture, int x, int y) {
+    const unsigned char* row = picture.bits + static_cast<std::ptrdiff_t>(y) * picture.stride;
+    if (picture.bitsPerPixel == 24) return (std::uint32_t{row[3 * x]} << 16) | (std::uint32_t{row[3 * x + 1]} << 8) | row[3 * x + 2];
+    const int bit = x * picture.bitsPerPixel;
+    const int index = (row[bit / 8] >> (8 - picture.bitsPerPixel - bit % 8)) & ((1 << picture.bitsPerPixel) - 1);
+    return picture.palette[index];
+}
+
+// The tool stays open while the program goes on; the tests wait on the display's events for it.
+HWND openTool() {
+    showToolDialog(nullptr);
+    return theToolDialog != nullptr ? theToolDialog->m_hWnd : nullptr;
+}
+
+TEST_F(WindowTest, AModelessToolStaysOpenAndAnswersInItsWindow) {
+    HWND tool = openTool();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(windowName(xid(tool)), "工具");
+    EXPECT_EQ(tool->dialog->focus->id, IDC_X);
+    xdo({"key", "ctrl+a"});
+    xdo({"type", "5"});
+    EXPECT_EQ(windowText(findControl(tool, IDC_X)), "5");
+    clickControl(tool, IDC_CALCULATE);
+    EXPECT_EQ(shownText(widgetOf(tool, IDC_RESULT)), "10");
+    // The result is read-only: typing there changes nothing.
+    clickControl(tool, IDC_RESULT);
+    xdo({"type", "9"});
+    EXPECT_EQ(windowText(findControl(tool, IDC_RESULT)), "10");
+    EXPECT_EQ(shownText(widgetOf(tool, IDC_RESULT)), "10");
+    // Its activation loaded the pick button's picture.
+    EXPECT_NE(findControl(tool, IDC_PICK)->bitmap, nullptr);
+    screenshot(xid(tool), "window_tool");
+
+    closeBox(xid(tool));  // its close button's handler destroys it; the object deletes itself
+    EXPECT_EQ(theToolDialog, nullptr);
+    EXPECT_EQ(CToolDialog::s_live, 0);
+    EXPECT_EQ(screen::viewOfDialog(tool), nullptr);
+}
+
+TEST_F(WindowTest, ActivationFollowsTheKeyboardBetweenTheWindowsAndAway) {
+    CFieldsDialog dialog;
+    duringModal([&](HWND fields) {
+        ASSERT_EQ(dialog.m_activations, std::vector<UINT>{WA_ACTIVE});
+        HWND tool = openTool();  // shown, so active: the parameter dialog is deactivated
+        xid(tool);
+        EXPECT_EQ(dialog.m_activations.back(), WA_INACTIVE);
+
+        // The window manager gives the keyboard to the parameter dialog, as when the user clicks its title.
+        xdo({"windowfocus", "--sync", std::to_string(xid(fields))});
+        EXPECT_EQ(activeWindow(), fields);
+        EXPECT_EQ(dialog.m_activations.back(), WA_ACTIVE);
+
+        keyboardAway();  // the user switches to another program
+        EXPECT_EQ(activeWindow(), nullptr);
+        EXPECT_EQ(dialog.m_activations.back(), WA_INACTIVE);
+
+        // A click into the dialog activates it first (the tool, centred too, covers the dialog's middle).
+        xdo({"mousemove", "--window", std::to_string(xid(fields)), "4", "4", "click", "1"});
+        EXPECT_EQ(activeWindow(), fields);
+        const std::vector<UINT> expected{WA_ACTIVE, WA_INACTIVE, WA_ACTIVE, WA_INACTIVE, WA_CLICKACTIVE};
+        EXPECT_EQ(dialog.m_activations, expected);
+
+        closeBox(xid(tool));
+        xdo({"key", "Escape"});
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(WindowTest, AModelessDialogThatDoesNotKeepTheFocusLosesItWhenThePointerLeaves) {
+    HWND tool = openTool();  // answers the keep-focus message with TRUE
+    xdo({"mousemove", "--window", std::to_string(xid(tool)), "20", "20"});
+    xdo({"mousemove", "1000", "700"});
+    EXPECT_EQ(activeWindow(), tool);
+
+    auto* fields = new CFieldsDialog;  // does not answer it
+    ASSERT_TRUE(fields->Create(IDD_FIELDS));
+    fields->ShowWindow(SW_SHOW);
+    HWND window = fields->m_hWnd;
+    xid(window);
+    EXPECT_EQ(activeWindow(), window);
+    xdo({"mousemove", "--window", std::to_string(xid(window)), "20", "20"});
+    xdo({"mousemove", "1000", "700"});
+    EXPECT_EQ(fields->m_activations.back(), WA_INACTIVE);
+    EXPECT_NE(activeWindow(), window);
+
+    fields->DestroyWindow();
+    delete fields;
+    closeBox(xid(tool));
+}
+
+// The message boxes of the framework, outside any dialog: the program's name as caption, Enter for the
+// default button, Escape and the close box for Cancel.
+TEST_F(WindowTest, MessageBoxesAnswerWithTheirButtonsAndKeys) {
+    duringMessageBox([] {
+        EXPECT_EQ(windowName(windowId(Fl::modal())), "ui_window_tests");
+        screenshot(windowId(Fl::modal()), "window_message");
+        xdo({"key", "Return"});
+    });
+    EXPECT_EQ(AfxMessageBox("保存吗？\n(Y/N)", MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_ICONQUESTION), IDNO);
+    duringMessageBox([] { xdo({"key", "Escape"}); });
+    EXPECT_EQ(AfxMessageBox("保存吗？", MB_YESNOCANCEL), IDCANCEL);
+    duringMessageBox([] {
+        closeBox(windowId(Fl::modal()));  // a yes-or-no box must be answered: the close box does nothing
+        EXPECT_NE(Fl::modal(), nullptr);
+        xdo({"key", "Tab", "Return"});
+    });
+    EXPECT_EQ(AfxMessageBox("删除吗？", MB_YESNO), IDNO);
+    duringMessageBox([] { closeBox(windowId(Fl::modal())); });
+    EXPECT_EQ(AfxMessageBox("注意：\t\n按 是(Y)钮，将删除列表      \n框中所有的放样点坐标值", MB_OKCANCEL | MB_ICONEXCLAMATION),
+              IDCANCEL);
+}
+
+// A picture static shows its bitmap centred, pixel for pixel, and the rest of the control in the colour of
+// the bitmap's top left pixel; a bitmap set by code shows at once.
+TEST_F(WindowTest, PictureStaticsShowTheirBitmapsPixelForPixel) {
+    CFieldsDialog dialog;
+    duringModal([&](HWND window) {
+        HWND picture = findControl(window, IDC_PICTURE);
+        const auto shows = [&](const res::Picture& expected) {
+            const Fl_Widget& widget = widgetOf(window, IDC_PICTURE);
+            const std::vector<std::uint32_t> shown = pixels(xid(window), widget.x(), widget.y(), widget.w(), widget.h());
+            const int left = (widget.w() - expected.width) / 2;
+            const int top = (widget.h() - expected.height) / 2;
+            int wrong = 0;
+            for (int y = 0; y < widget.h(); ++y) {
+                for (int x = 0; x < widget.w(); ++x) {
+                    const int px = x - left;
+                    const int py = y - top;
+                    std::uint32_t want = pixelOf(expected, 0, 0);
+                    if (px >= 0 && py >= 0 && px < expected.width && py < expected.height) want = pixelOf(expected, px, py);
+                    if (shown[static_cast<std::size_t>(y * widget.w() + x)] != want) ++wrong;
+                }
+            }
+            return wrong;
+        };
+        EXPECT_EQ(shows(*picture->bitmap->picture), 0);
+        CBitmap colours;
+        ASSERT_TRUE(colours.LoadBitmap(IDB_COLOURS));
+        auto* shown = static_cast<CStatic*>(CWnd::FromHandle(picture));
+        HBITMAP before = shown->SetBitmap(colours);
+        screen::settle();
+        EXPECT_EQ(shows(*picture->bitmap->picture), 0);
+        shown->SetBitmap(before);  // the loaded bitmap goes with this scope
+        xdo({"key", "Escape"});
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+}  // namespace
+}  // namespace cadui::testing
