@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cadhost/host.h"
+#include "cadhostui/windowmode.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     cadhost::Options options;
     options.hostFolder = programFolder();
     bool autoLoad = true;
+    bool uiChosen = false;
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
             autoLoad = false;
         } else if (arg.rfind("--ui=", 0) == 0) {
             options.ui = arg.substr(5);
+            uiChosen = true;
             if (options.ui != "script" && options.ui != "window") {
                 std::cerr << "cadhost: unknown user interface \"" << options.ui << "\"\n";
                 return 2;
@@ -65,16 +68,31 @@ int main(int argc, char** argv) {
     const fs::path support = options.hostFolder / "Support";
     if (fs::is_directory(support, ec)) options.supportFolders.insert(options.supportFolders.begin(), support);
 
+    // A person at a terminal gets windows when there is a display; asked for, windows that cannot open are
+    // said so, and the input lines drive the dialogs.
+    if (!uiChosen && script.empty() && isatty(STDIN_FILENO) != 0) options.ui = "window";
+    if (options.ui == "window") {
+        std::string why;
+        if (!cadhostui::openWindows(why)) {
+            if (uiChosen) std::cerr << "cadhost: " << why << ": dialogs are driven from the input lines\n";
+            options.ui = "script";
+        }
+    }
+    const bool windows = options.ui == "window";
+
     std::unique_ptr<cadhost::Input> input;
     if (script.empty()) {
-        input = std::make_unique<cadhost::StreamInput>(std::cin, isatty(STDIN_FILENO) != 0);
+        if (windows)
+            input = cadhostui::windowInput(nullptr);
+        else
+            input = std::make_unique<cadhost::StreamInput>(std::cin, isatty(STDIN_FILENO) != 0);
     } else {
         auto file = std::make_unique<cadhost::ScriptInput>(script);
         if (!file->isOpen()) {
             std::cerr << "cadhost: cannot read " << script << ": " << std::strerror(errno) << "\n";
             return 2;
         }
-        input = std::move(file);
+        input = windows ? cadhostui::windowInput(std::move(file)) : std::move(file);
     }
 
     cadhost::Host& host = cadhost::host();

@@ -82,7 +82,9 @@ int Host::run() {
     m_quit = false;
     while (!m_quit) {
         runQueuedOnce();
+        m_waitingForCommand = true;
         const Reply reply = console().readToken("Command: ");
+        m_waitingForCommand = false;
         if (reply.isEnd()) break;
         if (reply.isCancel()) {
             console().print("*Cancel*\n");

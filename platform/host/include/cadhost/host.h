@@ -343,6 +343,9 @@ public:
     // The command-line loop: runs queued strings when idle, reads commands until the input ends or QUIT.
     // Returns the exit status: 0, or 1 when a line could not be carried out.
     int run();
+    // Whether the command line is waiting for a command (not inside one): a string queued meanwhile (by a
+    // dialog in a window) may run at once.
+    bool waitingForCommand() const { return m_waitingForCommand; }
     void quit() { m_quit = true; }
 
     // One line as typed at the command prompt.
@@ -409,6 +412,7 @@ private:
     std::string m_initGetKeywords;
     bool m_running = false;
     bool m_quit = false;
+    bool m_waitingForCommand = false;
 };
 
 inline Host& host() { return Host::get(); }

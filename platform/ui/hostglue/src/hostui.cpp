@@ -29,16 +29,24 @@ void performLine(HWND dialog, const std::string& line) {
     }
 }
 
-// Dialogs driven by the host's input lines, the transcript showing what they show.
+WindowLayer* windowLayer = nullptr;
+
+// Dialogs driven by the host's input lines, the transcript showing what they show; with a window layer the
+// person acts in the windows as well.
 class ScriptPresenter : public cadui::Presenter {
 public:
     void runModal(CDialog& dialog) override {
         cadhost::Console& console = cadhost::host().console();
         const cadui::WindowRef window(dialog.m_hWnd);
         auto running = [&window] { return window.alive() && !window.get()->dialog->ended; };
+        // At a terminal with windows the person works in the window: no prompt, and lines are not echoed.
+        const char* prompt = windowLayer != nullptr && console.interactive() ? "" : kDialogPrompt;
         while (running()) {
             cadui::runIdle();
-            const cadhost::Reply reply = console.readLine(kDialogPrompt);
+            // With windows the person may end the dialog while the lines wait; the end of the input does not.
+            if (windowLayer != nullptr && !console.hasTyped() && !windowLayer->waitForLine([&] { return !running(); }))
+                continue;
+            const cadhost::Reply reply = console.readLine(prompt);
             if (reply.isEnd()) return;
             if (reply.isCancel()) {
                 cadui::sendMessage(window.get(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -69,7 +77,16 @@ public:
             offered += std::string(offered.empty() ? "" : ", ") + cadui::buttonName(button);
         if (console.interactive())
             console.print("(@answer " + offered + "; another line takes the default)\n");
-        if (!console.hasTyped()) {
+        // A box in a window is answered by the person, unless a line comes first.
+        bool answered = false;
+        if (windowLayer != nullptr && !console.hasTyped()) {
+            const std::unique_ptr<WindowLayer::Box> box = windowLayer->openMessageBox(request);
+            if (!windowLayer->waitForLine([&box] { return box->answered(); })) {
+                answer = box->answer();
+                answered = true;
+            }
+        }
+        if (!answered && !console.hasTyped()) {
             const std::optional<std::string> next = console.peekLine();
             if (next && isAnswerLine(cadhost::trim(*next))) {
                 const std::string line = cadhost::trim(console.readLine("").text);
@@ -116,12 +133,29 @@ struct AutoInstall {
 
 }  // namespace
 
+namespace {
+
+// "[alert] TEXT"; with windows also a box that the person closes, or the next line.
+void alert(const std::string& text) {
+    cadhost::Console& console = cadhost::host().console();
+    console.print("[alert] " + text + "\n");
+    if (windowLayer == nullptr || console.hasTyped()) return;
+    const std::unique_ptr<WindowLayer::Box> box =
+        windowLayer->openMessageBox(cadui::MessageBoxRequest{text, "", MB_OK, cadui::activeWindow()});
+    windowLayer->waitForLine([&box] { return box->answered(); });
+}
+
+}  // namespace
+
 void install(cadhost::Host& host) {
     static ScriptPresenter presenter;
     cadui::setPresenter(&presenter);
     mainFrame();
     host.setDialogLineHandler(dialogLine);
+    host.setAlertHandler(alert);
 }
+
+void setWindowLayer(WindowLayer* layer) { windowLayer = layer; }
 
 }  // namespace cadhostui
 

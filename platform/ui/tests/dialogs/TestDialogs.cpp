@@ -76,6 +76,7 @@ void CFieldsDialog::OnPaint() {
 CToolDialog* theToolDialog = nullptr;
 int CToolDialog::s_live = 0;
 bool CToolDialog::s_freedWhileKnown = false;
+std::function<void(CToolDialog&)> CToolDialog::s_onPick;
 
 IMPLEMENT_DYNAMIC(CToolDialog, CAcUiDialog)
 
@@ -83,6 +84,7 @@ BEGIN_MESSAGE_MAP(CToolDialog, CAcUiDialog)
     ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
     ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
     ON_BN_CLICKED(IDCANCEL, OnCloseButton)
+    ON_BN_CLICKED(IDC_PICK, OnPick)
     ON_WM_DESTROY()
     ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
@@ -110,6 +112,10 @@ void CToolDialog::OnCalculate() {
 }
 
 void CToolDialog::OnCloseButton() { DestroyWindow(); }
+
+void CToolDialog::OnPick() {
+    if (s_onPick) s_onPick(*this);
+}
 
 void CToolDialog::OnDestroy() {
     CAcUiDialog::OnDestroy();

@@ -2,6 +2,7 @@
 // module that cadhost scripts drive.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 // The ids first, as a module may include them.
@@ -62,12 +63,15 @@ public:
 
     static int s_live;              // objects alive, to see that destroyed dialogs are freed
     static bool s_freedWhileKnown;  // an object was freed while theToolDialog still pointed at it
+    // What the pick button does, when a module gives it something to do.
+    static std::function<void(CToolDialog&)> s_onPick;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg LRESULT OnAcadKeepFocus(WPARAM, LPARAM);
     afx_msg void OnCalculate();
     afx_msg void OnCloseButton();
+    afx_msg void OnPick();
     afx_msg void OnDestroy();
     afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized);
     void PostNcDestroy() override;

@@ -33,8 +33,16 @@ void TFIELDS() {
                dialog.m_option, dialog.m_fileType);
 }
 
+// The tool's pick button works as the suite's picking tools do: it hides the tool and queues calls on the
+// command line (here a LISP call, then the command that shows the tool again).
 void TTOOL() {
     const ModuleResources resources;
+    CToolDialog::s_onPick = [](CToolDialog& tool) {
+        tool.ShowWindow(SW_HIDE);
+        AcApDocument* doc = acDocManager->curDocument();
+        acDocManager->sendStringToExecute(doc, "(princ) ", false, true, false);
+        acDocManager->sendStringToExecute(doc, "TTOOL ", false, true, false);
+    };
     showToolDialog(acedGetAcadFrame());
 }
 

@@ -1,0 +1,419 @@
+#!/usr/bin/python3
+"""cadhost with windows, driven as a person drives it.
+
+Each case starts a display of its own (Xvfb), runs `cadhost --ui=window` in a scratch copy of the host
+folder with its input on a pipe, acts on the windows with real key and mouse events (xdotool), reads the
+model back through `@show` lines, keeps screenshots of the windows in the build's artefacts folder, and
+compares the whole transcript at the end. A case is skipped (status 77) only when Xvfb cannot start.
+
+usage: host_windows.py CASE    (CASE: modal, modeless, message, script, nodisplay, yrhea01)
+Environment: CADHOST (the staged program), CADHOST_TEST_MODULES, UI_SCRIPTS (the framework's cadhost
+scripts), ARTEFACT_DIR.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIPPED = 77
+CADHOST = os.environ["CADHOST"]
+TEST_MODULES = os.environ["CADHOST_TEST_MODULES"]
+UI_SCRIPTS = os.environ["UI_SCRIPTS"]
+ARTEFACTS = os.environ["ARTEFACT_DIR"]
+PATIENCE = 30  # seconds: how long a window or a line may take to come before the case fails
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(what, condition):
+    """Looks again every few milliseconds until the condition holds (what came), or fails the case."""
+    until = time.monotonic() + PATIENCE
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > until:
+            raise Failure("waited in vain for " + what)
+        time.sleep(0.02)
+
+
+class Display:
+    """An Xvfb server of the case's own, and the person's keyboard and mouse on it."""
+
+    def __init__(self):
+        ready, writer = os.pipe()
+        try:
+            self.server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except OSError as error:
+            print("skipped: Xvfb cannot run:", error)
+            sys.exit(SKIPPED)
+        os.close(writer)
+        number = b""
+        with os.fdopen(ready, "rb") as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            print("skipped: Xvfb did not start")
+            sys.exit(SKIPPED)
+        self.env = dict(os.environ, DISPLAY=":" + number.decode())
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+    def xdo(self, *arguments):
+        done = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True)
+        if done.returncode != 0:
+            raise Failure("xdotool %s: %s" % (" ".join(arguments), done.stderr.strip()))
+        return done.stdout
+
+    def windows(self):
+        """The visible windows by name. A Chinese name cannot be searched for: every name is read instead."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], env=self.env,
+                               capture_output=True, text=True).stdout.split()
+        names = {}
+        for window in found:
+            named = subprocess.run(["xdotool", "getwindowname", window], env=self.env, capture_output=True, text=True)
+            if named.returncode == 0:
+                names[window] = named.stdout.rstrip("\n")
+        return names
+
+    def window(self, name):
+        """Waits for a visible window of that name, focuses it, and returns its id."""
+        window = wait_until('a window "%s"' % name,
+                            lambda: next((w for w, n in self.windows().items() if n == name), None))
+        self.xdo("windowfocus", "--sync", window)
+        return window
+
+    def gone(self, window):
+        wait_until("window %s to go" % window, lambda: window not in self.windows())
+
+    def key(self, *keys):
+        self.xdo("key", *keys)
+
+    def type(self, text):
+        self.xdo("type", text)
+
+    def click(self, window, x, y):
+        self.xdo("mousemove", "--window", window, str(x), str(y), "click", "1")
+
+    def screenshot(self, window, name):
+        geometry = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", window).split())
+        os.makedirs(ARTEFACTS, exist_ok=True)
+        path = os.path.join(ARTEFACTS, name + ".png")
+        crop = "%sx%s+%s+%s" % (geometry["WIDTH"], geometry["HEIGHT"], geometry["X"], geometry["Y"])
+        subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", path], env=self.env, check=True)
+        print("screenshot:", path)
+
+
+class Host:
+    """cadhost in a scratch copy of the host folder, its input a pipe, its transcript read as it comes."""
+
+    def __init__(self, env, arguments, cwd=None):
+        """cwd: the folder it runs in; the host folder itself when None."""
+        self.scratch = tempfile.mkdtemp()
+        self.stage = os.path.join(self.scratch, "stage")
+        shutil.copytree(os.path.dirname(CADHOST), self.stage, symlinks=True)
+        self.process = subprocess.Popen([os.path.join(self.stage, "cadhost"), *arguments], env=env,
+                                        cwd=cwd or self.stage,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.transcript = ""
+        self.seen = 0
+        self.lock = threading.Lock()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        decoder = __import__("codecs").getincrementaldecoder("utf-8")()
+        while True:
+            chunk = os.read(self.process.stdout.fileno(), 4096)
+            with self.lock:
+                self.transcript += decoder.decode(chunk, final=not chunk)
+            if not chunk:
+                return
+
+    def send(self, *lines):
+        for line in lines:
+            self.process.stdin.write((line + "\n").encode())
+        self.process.stdin.flush()
+
+    def expect(self, text):
+        """Waits for the text to come in the transcript after what was expected before."""
+        def arrived():
+            with self.lock:
+                at = self.transcript.find(text, self.seen)
+            return at + 1 if at >= 0 else 0
+        at = wait_until("%r in the transcript:\n%s" % (text, self.transcript), arrived) - 1
+        self.seen = at + len(text)
+
+    def end(self):
+        """Ends the input; returns the exit status, the transcript (paths named as the script tests name
+        them) and standard error."""
+        self.process.stdin.close()
+        try:
+            status = self.process.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise Failure("cadhost did not end:\n" + self.transcript)
+        self.reader.join()
+        error = self.process.stderr.read().decode()
+        transcript = self.transcript.replace(self.stage, "<host>").replace(TEST_MODULES, "<testmodules>")
+        transcript = transcript.replace(UI_SCRIPTS, "<here>")
+        shutil.rmtree(self.scratch, ignore_errors=True)
+        return status, transcript, error
+
+
+def same(what, actual, expected):
+    if actual != expected:
+        import difflib
+        diff = "".join(difflib.unified_diff(expected.splitlines(True), actual.splitlines(True), "expected", "actual"))
+        raise Failure("%s differs:\n%s" % (what, diff))
+
+
+def finish(host, expected, status=0):
+    code, transcript, error = host.end()
+    same("the transcript", transcript, expected)
+    if code != status:
+        raise Failure("exit status %d, expected %d; standard error:\n%s" % (code, status, error))
+
+
+def test_modules(display):
+    return Host(display.env, ["--ui=window", "--no-load", "--support", TEST_MODULES])
+
+
+# ---------------------------------------------------------------------------------------------------------
+
+
+def case_modal(display):
+    """A parameter dialog typed into: each keystroke is one change the dialog reads, Enter ends it."""
+    host = test_modules(display)
+    host.send("LOAD UITEST1", "TFIELDS")
+    window = display.window("字段测试")
+    display.key("Tab", "Tab")  # from OK, the first tab stop, past the name to A, whose text is selected
+    display.type("4")
+    host.send("@show 202 212")
+    host.expect('212 "changes=1"')
+    display.type(".5")
+    host.send("@show 202 212")
+    host.expect('212 "changes=3"')
+    display.screenshot(window, "host_modal")
+    display.key("Return")
+    host.expect("TFIELDS returned")
+    finish(host, """Command: LOAD UITEST1
+UITEST1 loaded.
+Command: TFIELDS
+Dialog: @show 202 212
+202 "4"
+212 "changes=1"
+Dialog: @show 202 212
+202 "4.5"
+212 "changes=3"
+TFIELDS returned 1: name=HEA01 a=4.5 n=8 b=100 division=0 row=-1 option=0 type=0
+""")
+
+
+def case_modeless(display):
+    """A tool that stays open while the command line takes its lines; its pick button queues calls that the
+    command line runs at once; its close box ends it."""
+    host = test_modules(display)
+    host.send("LOAD UITEST1", "TTOOL")
+    window = display.window("工具")
+    display.key("ctrl+a")  # the focus starts in X
+    display.type("5")
+    host.send("@show 230")
+    host.expect('230 "5"')
+    display.key("Tab", "space")  # 计 算
+    host.send("@show 231", "MODULES")
+    host.expect("UITEST1 ")
+    # The pick button (at 110, 24 dialog units; 7 × 13 pixels a 4 × 8 units) hides the tool and queues
+    # "(princ) " and "TTOOL ": they run without a line from the input, and the tool shows again.
+    display.click(window, 193 + 14, 39 + 11)
+    host.expect("Command: TTOOL\n")
+    window = display.window("工具")
+    display.screenshot(window, "host_modeless")
+    display.key("Escape")
+    display.gone(window)
+    host.send("TTOOL")
+    window = display.window("工具")
+    host.send("@show 230", "@close")
+    display.gone(window)
+    finish(host, """Command: LOAD UITEST1
+UITEST1 loaded.
+Command: TTOOL
+Command: @show 230
+230 "5"
+Command: @show 231
+231 "10"
+Command: MODULES
+UITEST1 <testmodules>/UITEST1.arx
+Command: (princ)
+Command: TTOOL
+Command: TTOOL
+Command: @show 230
+230 "2"
+Command: @close
+""")
+
+
+def case_message(display):
+    """Message boxes in windows: answered by a key, by an @answer line, and over the dialog that asks."""
+    host = test_modules(display)
+    host.send("LOAD UITEST1", "TASK")
+    window = display.window("cadhost")
+    display.screenshot(window, "host_message")
+    display.key("y")
+    host.expect("TASK answered yes")
+    display.gone(window)
+    host.send("TASK")
+    window = display.window("cadhost")
+    host.send("@answer CANCEL")
+    host.expect("TASK answered cancel")
+    display.gone(window)
+    host.send("TFIELDS")
+    dialog = display.window("字段测试")
+    host.send("@click 220")
+    box = display.window("cadhost")
+    display.screenshot(dialog, "host_question")
+    display.key("n")
+    display.gone(box)
+    host.send("@show 212", "@click CANCEL")
+    host.expect("TFIELDS returned")
+    finish(host, """Command: LOAD UITEST1
+UITEST1 loaded.
+Command: TASK
+[message] 保存吗？
+(Y/N)
+[answer] YES
+TASK answered yes
+Command: TASK
+[message] 保存吗？
+(Y/N)
+@answer CANCEL
+[answer] CANCEL
+TASK answered cancel
+Command: TFIELDS
+Dialog: @click 220
+[message] 继续吗？
+[answer] NO
+Dialog: @show 212
+212 "否"
+Dialog: @click CANCEL
+TFIELDS returned 2: name=HEA01 a=12.5 n=8 b=100 division=0 row=-1 option=0 type=0
+""")
+
+
+def run_script(env, name, arguments):
+    """Runs one of the framework's cadhost scripts to its end; returns status, transcript, standard error."""
+    host = Host(env, [*arguments, "--no-load", "--support", TEST_MODULES, name + ".scr"], cwd=UI_SCRIPTS)
+    host.process.stdin.close()
+    host.process.stdin = open(os.devnull, "wb")
+    return host.end()
+
+
+def expected_transcript(name):
+    with open(os.path.join(UI_SCRIPTS, name + ".out"), encoding="utf-8") as out:
+        return out.read()
+
+
+def case_script(display):
+    """The @ lines of a script act in window mode as without windows, a line every half second to watch."""
+    for name in ("dialogs", "modeless"):
+        status, transcript, error = run_script(display.env, name, ["--ui=window"])
+        same(name + ".scr with windows", transcript, expected_transcript(name))
+        if status != 0:
+            raise Failure("%s.scr ended with %d: %s" % (name, status, error))
+
+
+def case_nodisplay(display):
+    """Without a display, --ui=window says so in one line and the input lines drive the dialogs."""
+    env = {key: value for key, value in os.environ.items() if key != "DISPLAY"}
+    status, transcript, error = run_script(env, "dialogs", ["--ui=window"])
+    same("standard error", error, "cadhost: there is no display (DISPLAY is not set): dialogs are driven from "
+         "the input lines\n")
+    same("the transcript", transcript, expected_transcript("dialogs"))
+    if status != 0:
+        raise Failure("exit status %d" % status)
+
+
+def case_yrhea01(display):
+    """The triangular pyramid's dialog: a wrong A shows the warning lines and disables OK, a right one clears
+    them and enables OK, and OK delivers the prepared result."""
+    host = Host(display.env, ["--ui=window"])
+    host.send("YRHEA01")
+    window = display.window("三棱锥")
+    display.key("Tab")  # from OK to A, whose text is selected
+    display.type("0")
+    host.send("@show 202 217 218 219 OK")
+    host.expect('OK "确认" disabled\n')
+    display.screenshot(window, "YRHEA01_warning")
+    display.key("Return")  # the default button is disabled: Enter does nothing
+    # An emptied field does not read as a number: the framework's message box says so over the dialog.
+    display.key("BackSpace")
+    box = display.window("cadhost")
+    display.key("Return")
+    display.gone(box)
+    display.window("三棱锥")
+    display.type("40")
+    host.send("@show 202 217 218 219 OK")
+    host.expect('OK "确认"\n')
+    display.screenshot(window, "YRHEA01")
+    display.key("Return")
+    host.expect("Rumo/Result/HEA01.DWG\n")
+    delivered = os.path.exists(os.path.join(host.stage, "Rumo", "Result", "HEA01.TXT"))
+    finish(host, """Command: YRHEA01
+Dialog: @show 202 217 218 219 OK
+202 "0"
+217 "警告！"
+218 "A不能小于等于0"
+219 "请调整A"
+OK "确认" disabled
+[message] 请输入一个数字。
+[answer] OK
+Dialog: @show 202 217 218 219 OK
+202 "40"
+217 ""
+218 ""
+219 ""
+OK "确认"
+Enter block name: <host>/Rumo/DEMO/HEA01.DWG
+Specify insertion point: 0,0,0
+Enter X scale factor <1>: 
+Enter Y scale factor <use X scale factor>: 
+Specify rotation angle <0>: 
+Enter a scale factor (nX) or [Extents/Scale]: e
+Enter a scale factor (nX) or [Extents/Scale]: s
+Enter a scale factor (nX): 0.9x
+Current file format: DXF R2000 (AC1015)
+Enter file format [2000/DXF] <2000>: 
+Save drawing as <<host>/Drawing1.dwg>: <host>/Rumo/Result/HEA01.DWG
+""")
+    if not delivered:
+        raise Failure("Rumo/Result/HEA01.TXT was not delivered")
+
+
+def main():
+    case = globals().get("case_" + (sys.argv[1] if len(sys.argv) > 1 else ""))
+    if case is None:
+        print(__doc__)
+        return 2
+    display = Display() if case is not case_nodisplay else None
+    try:
+        case(display)
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    finally:
+        if display is not None:
+            display.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
