@@ -44,7 +44,8 @@ public:
         while (running()) {
             cadui::runIdle();
             // With windows the person may end the dialog while the lines wait; the end of the input does not.
-            if (windowLayer != nullptr && !console.hasTyped() && !windowLayer->waitForLine([&] { return !running(); }))
+            if (windowLayer != nullptr && !console.hasTyped() &&
+                !windowLayer->waitForLine([&] { return !running(); }))
                 continue;
             const cadhost::Reply reply = console.readLine(prompt);
             if (reply.isEnd()) return;

@@ -119,7 +119,8 @@ private:
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
         if (count > 0) {
             m_partial.append(buffer, static_cast<std::size_t>(count));
-            for (std::size_t end = m_partial.find('\n'); end != std::string::npos; end = m_partial.find('\n')) {
+            for (std::size_t end = m_partial.find('\n'); end != std::string::npos;
+                 end = m_partial.find('\n')) {
                 add(m_partial.substr(0, end));
                 m_partial.erase(0, end + 1);
             }
@@ -134,7 +135,8 @@ private:
     void add(std::string line) {
         ++m_lineNumber;
         while (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!isComment(line)) m_lines.push_back(Line{std::move(line), "<stdin>:" + std::to_string(m_lineNumber)});
+        if (!isComment(line))
+            m_lines.push_back(Line{std::move(line), "<stdin>:" + std::to_string(m_lineNumber)});
     }
 
     std::unique_ptr<cadhost::Input> m_script;
@@ -183,7 +185,9 @@ struct AutoInstall {
 
 }  // namespace
 
-bool openWindows(std::string& why) { return cadui::screen::open("cadhost", why); }
+bool openWindows(std::string& why) {
+    return cadui::screen::open("cadhost", why);
+}
 
 std::unique_ptr<cadhost::Input> windowInput(std::unique_ptr<cadhost::Input> script) {
     return std::make_unique<WindowInput>(std::move(script));

@@ -18,9 +18,13 @@ namespace cadui::screen {
 
 namespace {
 
-int fontSize(const DialogUnits& units) { return units.baseY; }
+int fontSize(const DialogUnits& units) {
+    return units.baseY;
+}
 
-bool bordered(HWND node) { return (node->style & WS_BORDER) != 0 || (node->exStyle & WS_EX_CLIENTEDGE) != 0; }
+bool bordered(HWND node) {
+    return (node->style & WS_BORDER) != 0 || (node->exStyle & WS_EX_CLIENTEDGE) != 0;
+}
 
 // A picture that follows its node's bitmap or icon handle, remade when the handle changes.
 class PictureOf {
@@ -115,7 +119,8 @@ private:
             act([&](Actions& actions) { actions.set(id, now); });
             return;
         }
-        const bool whole = size() > 0 && std::min(position(), mark()) == 0 && std::max(position(), mark()) == size();
+        const bool whole =
+            size() > 0 && std::min(position(), mark()) == 0 && std::max(position(), mark()) == size();
         if (whole != m_selected) {
             m_selected = whole;
             n->textSelected = whole;
@@ -132,7 +137,8 @@ private:
 
 class ButtonView : public Fl_Button, public ControlView {
 public:
-    ButtonView(HWND node, int x, int y, int w, int h, int size) : Fl_Button(x, y, w, h), ControlView(node), m_size(size) {
+    ButtonView(HWND node, int x, int y, int w, int h, int size)
+        : Fl_Button(x, y, w, h), ControlView(node), m_size(size) {
         box(FL_NO_BOX);
         when(FL_WHEN_RELEASE);
         callback([](Fl_Widget* widget, void*) { static_cast<ButtonView*>(widget)->m_clicked = true; });
@@ -188,12 +194,14 @@ private:
     void drawPush(HWND n) {
         const bool down = value() != 0 || ((n->style & BS_PUSHLIKE) != 0 && n->check == BST_CHECKED);
         const DialogView* owner = dialog();
-        const bool isDefault = owner != nullptr && owner->enterTarget() == n->id && buttonType(n) != BS_OWNERDRAW;
+        const bool isDefault =
+            owner != nullptr && owner->enterTarget() == n->id && buttonType(n) != BS_OWNERDRAW;
         paint::buttonFace(x(), y(), w(), h(), down, isDefault);
         const int shift = down ? 1 : 0;
         if (const paint::Picture* picture = m_picture.get(pictureOf(n))) {
             fl_push_clip(x() + 2, y() + 2, w() - 4, h() - 4);
-            picture->draw(x() + (w() - picture->width()) / 2 + shift, y() + (h() - picture->height()) / 2 + shift);
+            picture->draw(x() + (w() - picture->width()) / 2 + shift,
+                          y() + (h() - picture->height()) / 2 + shift);
             fl_pop_clip();
         } else {
             paint::TextStyle style;
@@ -264,15 +272,38 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// Group boxes and statics: they show, and take no input.
+// Group boxes, statics and controls of classes the framework does not draw: they only show, taking neither
+// the focus nor input, and are drawn again when their text or picture changes.
 
-class GroupBoxView : public Fl_Widget, public ControlView {
+class PassiveView : public Fl_Widget, public ControlView {
 public:
-    GroupBoxView(HWND node, int x, int y, int w, int h, int size) : Fl_Widget(x, y, w, h), ControlView(node), m_size(size) {
+    PassiveView(HWND node, int x, int y, int w, int h, int size)
+        : Fl_Widget(x, y, w, h), ControlView(node), m_size(size) {
         clear_visible_focus();
     }
     Fl_Widget& widget() override { return *this; }
     bool focusable() const override { return false; }
+
+protected:
+    void refreshContent(bool first) override {
+        HWND n = node();
+        if (first || n->text != m_text || pictureOf(n) != m_source) {
+            m_text = n->text;
+            m_source = pictureOf(n);
+            redraw();
+        }
+    }
+
+    int m_size;
+
+private:
+    std::string m_text;
+    const res::Picture* m_source = nullptr;
+};
+
+class GroupBoxView : public PassiveView {
+public:
+    using PassiveView::PassiveView;
 
     void draw() override {
         HWND n = node();
@@ -289,29 +320,11 @@ public:
         style.color = active_r() ? paint::kText : paint::kGrayText;
         paint::text(n->text, x() + 8, y(), textW, m_size + 2, style);
     }
-
-protected:
-    void refreshContent(bool first) override {
-        HWND n = node();
-        if (first || n->text != m_text) {
-            m_text = n->text;
-            redraw();
-        }
-    }
-
-private:
-    int m_size;
-    std::string m_text;
 };
 
-class StaticView : public Fl_Widget, public ControlView {
+class StaticView : public PassiveView {
 public:
-    StaticView(HWND node, int x, int y, int w, int h, int size) : Fl_Widget(x, y, w, h), ControlView(node), m_size(size) {
-        clear_visible_focus();
-    }
-    Fl_Widget& widget() override { return *this; }
-    bool focusable() const override { return false; }
-
+    using PassiveView::PassiveView;
     void draw() override {
         HWND n = node();
         if (n == nullptr) return;
@@ -327,13 +340,17 @@ public:
             case SS_BLACKRECT:
             case SS_GRAYRECT:
             case SS_WHITERECT:
-                fl_color(type == SS_BLACKRECT ? paint::kDarkShadow : type == SS_GRAYRECT ? paint::kShadow : paint::kHighlight);
+                fl_color(type == SS_BLACKRECT  ? paint::kDarkShadow
+                         : type == SS_GRAYRECT ? paint::kShadow
+                                               : paint::kHighlight);
                 fl_rectf(x(), y(), w(), h());
                 break;
             case SS_BLACKFRAME:
             case SS_GRAYFRAME:
             case SS_WHITEFRAME:
-                fl_color(type == SS_BLACKFRAME ? paint::kDarkShadow : type == SS_GRAYFRAME ? paint::kShadow : paint::kHighlight);
+                fl_color(type == SS_BLACKFRAME  ? paint::kDarkShadow
+                         : type == SS_GRAYFRAME ? paint::kShadow
+                                                : paint::kHighlight);
                 fl_rect(x(), y(), w(), h());
                 break;
             case SS_ETCHEDHORZ:
@@ -360,21 +377,13 @@ public:
         fl_pop_clip();
     }
 
-protected:
-    void refreshContent(bool first) override {
-        HWND n = node();
-        if (first || n->text != m_text || pictureOf(n) != m_source) {
-            m_text = n->text;
-            m_source = pictureOf(n);
-            redraw();
-        }
-    }
-
 private:
     void drawText(HWND n, DWORD type) {
         paint::TextStyle style;
         style.size = m_size;
-        style.align = type == SS_CENTER ? paint::Align::Center : type == SS_RIGHT ? paint::Align::Right : paint::Align::Left;
+        style.align = type == SS_CENTER  ? paint::Align::Center
+                      : type == SS_RIGHT ? paint::Align::Right
+                                         : paint::Align::Left;
         style.wrap = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
         style.vcenter = (n->style & SS_CENTERIMAGE) != 0;
         style.prefix = (n->style & SS_NOPREFIX) == 0;
@@ -396,9 +405,6 @@ private:
         }
     }
 
-    int m_size;
-    std::string m_text;
-    const res::Picture* m_source = nullptr;
     PictureOf m_picture;
 };
 
@@ -441,7 +447,8 @@ std::vector<std::string> texts(const std::vector<ListItem>& items) {
 
 class ComboView : public Fl_Choice, public ControlView {
 public:
-    ComboView(HWND node, int x, int y, int w, int h, int size) : Fl_Choice(x, y, w, h), ControlView(node), m_size(size) {
+    ComboView(HWND node, int x, int y, int w, int h, int size)
+        : Fl_Choice(x, y, w, h), ControlView(node), m_size(size) {
         box(paint::kSunkenBox);
         down_box(FL_UP_BOX);
         textfont(paint::kFont);
@@ -587,7 +594,9 @@ protected:
         style.wrap = false;
         style.vcenter = true;
         style.prefix = false;
-        style.color = item_selected(item) ? paint::kSelectionText : active_r() ? paint::kText : paint::kGrayText;
+        style.color = item_selected(item) ? paint::kSelectionText
+                      : active_r()        ? paint::kText
+                                          : paint::kGrayText;
         paint::text(item_text(item), x + 2, y, w - 2, h, style);
     }
 
@@ -628,19 +637,13 @@ private:
     int m_selection = -2;
 };
 
-// A control of a class the framework does not draw: its place, and its border if it has one.
-class OtherView : public Fl_Widget, public ControlView {
+class OtherView : public PassiveView {
 public:
-    OtherView(HWND node, int x, int y, int w, int h) : Fl_Widget(x, y, w, h), ControlView(node) { clear_visible_focus(); }
-    Fl_Widget& widget() override { return *this; }
-    bool focusable() const override { return false; }
+    using PassiveView::PassiveView;
     void draw() override {
         HWND n = node();
         if (n != nullptr && bordered(n)) paint::sunken(x(), y(), w(), h());
     }
-
-protected:
-    void refreshContent(bool) override {}
 };
 
 }  // namespace
@@ -707,7 +710,8 @@ ControlView* makeControlView(HWND control, const DialogUnits& units) {
             // A bitmap that is not centred sizes its control, as the system's static does.
             const DWORD type = control->style & SS_TYPEMASK;
             if (const res::Picture* picture = pictureOf(control);
-                picture != nullptr && (type == SS_ICON || (type == SS_BITMAP && !(control->style & SS_CENTERIMAGE)))) {
+                picture != nullptr &&
+                (type == SS_ICON || (type == SS_BITMAP && !(control->style & SS_CENTERIMAGE)))) {
                 view->size(picture->width, picture->height);
             }
             return view;
@@ -718,7 +722,7 @@ ControlView* makeControlView(HWND control, const DialogUnits& units) {
         case WindowKind::ListBox:
             return new ListView(control, x, y, w, h, size);
         default:
-            return new OtherView(control, x, y, w, h);
+            return new OtherView(control, x, y, w, h, size);
     }
 }
 

@@ -12,8 +12,12 @@ namespace cadui::screen {
 
 namespace {
 
-int widthOf(HWND dialog) { return std::max(1, static_cast<int>(dialog->pixelRect.right - dialog->pixelRect.left)); }
-int heightOf(HWND dialog) { return std::max(1, static_cast<int>(dialog->pixelRect.bottom - dialog->pixelRect.top)); }
+int widthOf(HWND dialog) {
+    return std::max(1, static_cast<int>(dialog->pixelRect.right - dialog->pixelRect.left));
+}
+int heightOf(HWND dialog) {
+    return std::max(1, static_cast<int>(dialog->pixelRect.bottom - dialog->pixelRect.top));
+}
 
 bool usable(const ControlView* view) {
     HWND n = view->node();
@@ -25,14 +29,17 @@ bool usable(const ControlView* view) {
 DialogView::DialogView(HWND dialog) : Fl_Double_Window(widthOf(dialog), heightOf(dialog)), m_node(dialog) {
     color(paint::kFace);
     for (const auto& child : dialog->children) {
-        if (ControlView* view = makeControlView(child.get(), dialog->dialog->units)) m_controls.push_back(view);
+        if (ControlView* view = makeControlView(child.get(), dialog->dialog->units))
+            m_controls.push_back(view);
     }
     end();
     size_range(w(), h(), w(), h());
     callback([](Fl_Widget* window, void*) { static_cast<DialogView*>(window)->onClose(); });
 }
 
-DialogView::~DialogView() { forget(this); }
+DialogView::~DialogView() {
+    forget(this);
+}
 
 bool DialogView::modeless() const {
     HWND n = node();
@@ -166,9 +173,12 @@ void DialogView::tab(bool backwards) {
     if (count == 0) return;
     ControlView* current = viewOf(Fl::focus());
     const auto found = std::find(m_controls.begin(), m_controls.end(), current);
-    const int at = found != m_controls.end() ? static_cast<int>(found - m_controls.begin()) : backwards ? 0 : count - 1;
-    const std::vector<HWND> currentGroup =
-        current != nullptr && isRadioButton(current->node()) ? radioGroup(current->node()) : std::vector<HWND>{};
+    const int at = found != m_controls.end() ? static_cast<int>(found - m_controls.begin())
+                   : backwards               ? 0
+                                             : count - 1;
+    const std::vector<HWND> currentGroup = current != nullptr && isRadioButton(current->node())
+                                               ? radioGroup(current->node())
+                                               : std::vector<HWND>{};
     for (int step = 1; step <= count; ++step) {
         const int i = ((at + (backwards ? -step : step)) % count + count) % count;
         ControlView* candidate = m_controls[static_cast<std::size_t>(i)];
@@ -213,7 +223,8 @@ void DialogView::arrow(int key) {
 
 // The close box; Escape comes here too when nothing in the window had the keyboard.
 void DialogView::onClose() {
-    const bool escape = (Fl::event() == FL_SHORTCUT || Fl::event() == FL_KEYBOARD) && Fl::event_key() == FL_Escape;
+    const bool escape =
+        (Fl::event() == FL_SHORTCUT || Fl::event() == FL_KEYBOARD) && Fl::event_key() == FL_Escape;
     perform(node(), [escape](Actions& actions) {
         if (escape)
             actions.escape();

@@ -38,7 +38,9 @@ const char* buttonText(int id) {
 
 class BoxButton : public Fl_Button {
 public:
-    BoxButton(int x, int y, int id) : Fl_Button(x, y, kButtonWidth, kButtonHeight), m_id(id) { box(FL_NO_BOX); }
+    BoxButton(int x, int y, int id) : Fl_Button(x, y, kButtonWidth, kButtonHeight), m_id(id) {
+        box(FL_NO_BOX);
+    }
     int id() const { return m_id; }
 
     void draw() override {
@@ -63,7 +65,9 @@ private:
 class MessageBox::Window : public Fl_Double_Window {
 public:
     explicit Window(const MessageBoxRequest& request)
-        : Fl_Double_Window(100, 100), m_text(request.text), m_icon(request.type & MB_ICONMASK),
+        : Fl_Double_Window(100, 100),
+          m_text(request.text),
+          m_icon(request.type & MB_ICONMASK),
           m_buttons(messageBoxButtons(request.type)) {
         m_caption = request.caption.empty() ? application() : request.caption;
         copy_label(m_caption.c_str());
@@ -117,10 +121,14 @@ public:
     int handle(int event) override {
         if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
             const int key = Fl::event_key();
-            const auto has = [this](int id) { return std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end(); };
+            const auto has = [this](int id) {
+                return std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end();
+            };
             if (key == FL_Enter || key == FL_KP_Enter) {
                 auto* focused = dynamic_cast<BoxButton*>(Fl::focus());
-                choose(focused != nullptr ? focused->id() : m_default != nullptr ? m_default->id() : m_buttons.front());
+                choose(focused != nullptr     ? focused->id()
+                       : m_default != nullptr ? m_default->id()
+                                              : m_buttons.front());
                 return 1;
             }
             if (key == FL_Escape) {
@@ -132,7 +140,8 @@ public:
                 return 1;
             }
             if (key == FL_Tab || key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down) {
-                const bool back = key == FL_Left || key == FL_Up || (key == FL_Tab && (Fl::event_state() & FL_SHIFT));
+                const bool back =
+                    key == FL_Left || key == FL_Up || (key == FL_Tab && (Fl::event_state() & FL_SHIFT));
                 moveFocus(back);
                 return 1;
             }
@@ -153,7 +162,9 @@ private:
     // Escape and the close box: Cancel where there is one, OK in a box that has only OK; a box that asks
     // yes or no must be answered.
     void escape() {
-        const auto has = [this](int id) { return std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end(); };
+        const auto has = [this](int id) {
+            return std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end();
+        };
         if (has(IDCANCEL))
             choose(IDCANCEL);
         else if (m_buttons.size() == 1)
@@ -197,8 +208,12 @@ MessageBox::~MessageBox() {
     m_window.reset();
 }
 
-bool MessageBox::answered() const { return m_window->answered; }
+bool MessageBox::answered() const {
+    return m_window->answered;
+}
 
-int MessageBox::answer() const { return m_window->answer; }
+int MessageBox::answer() const {
+    return m_window->answer;
+}
 
 }  // namespace cadui::screen

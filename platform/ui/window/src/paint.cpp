@@ -14,7 +14,11 @@ namespace {
 
 std::size_t characterLength(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 1;
     return std::min(length, text.size() - at);
 }
 
@@ -27,14 +31,17 @@ char32_t codePoint(std::string_view text, std::size_t at) {
         case 3:
             return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
         case 4:
-            return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+            return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
+                   (byte(3) & 0x3F);
         default:
             return byte(0);
     }
 }
 
 // CJK characters (and their punctuation and full-width forms) take a whole em and may end a line anywhere.
-bool isWide(char32_t c) { return c >= 0x2E80 && c < 0xFFF0; }
+bool isWide(char32_t c) {
+    return c >= 0x2E80 && c < 0xFFF0;
+}
 
 int width(std::string_view text, std::size_t begin, std::size_t end) {
     return static_cast<int>(fl_width(text.data() + begin, static_cast<int>(end - begin)) + 0.5);
@@ -63,7 +70,8 @@ std::string expandTabs(std::string_view text, std::size_t& underline) {
     return out;
 }
 
-void breakParagraph(std::string_view text, std::size_t begin, std::size_t end, int limit, std::vector<Line>& lines) {
+void breakParagraph(std::string_view text, std::size_t begin, std::size_t end, int limit,
+                    std::vector<Line>& lines) {
     if (limit <= 0 || width(text, begin, end) <= limit) {
         lines.push_back(Line{begin, end});
         return;
@@ -104,13 +112,14 @@ int ascentAt(int size) {
 
 void registerLook() {
     Fl::set_font(kFont, " WenQuanYi Micro Hei");
-    Fl::set_boxtype(kSunkenBox,
-                    [](int x, int y, int w, int h, Fl_Color color) {
-                        fl_color(color);
-                        fl_rectf(x + 2, y + 2, w - 4, h - 4);
-                        sunken(x, y, w, h);
-                    },
-                    2, 2, 4, 4);
+    Fl::set_boxtype(
+        kSunkenBox,
+        [](int x, int y, int w, int h, Fl_Color color) {
+            fl_color(color);
+            fl_rectf(x + 2, y + 2, w - 4, h - 4);
+            sunken(x, y, w, h);
+        },
+        2, 2, 4, 4);
 }
 
 Mnemonic mnemonic(std::string_view text) {
@@ -145,7 +154,9 @@ std::vector<Line> wrap(std::string_view text, int limit) {
     return lines;
 }
 
-int lineHeight(int size) { return size + 1; }
+int lineHeight(int size) {
+    return size + 1;
+}
 
 int textWidth(std::string_view text, int size, bool prefix) {
     const std::string shown = prefix ? mnemonic(text).text : std::string(text);
@@ -202,19 +213,29 @@ void text(std::string_view raw, int x, int y, int w, int h, const TextStyle& sty
     fl_pop_clip();
 }
 
-void raised(int x, int y, int w, int h) {
-    fl_color(kHighlight);
+namespace {
+
+// Two rings of a 2-pixel edge: each ring's top and left sides in one colour, its bottom and right in another.
+void bevel(int x, int y, int w, int h, Fl_Color outerTopLeft, Fl_Color outerBottomRight,
+           Fl_Color innerTopLeft, Fl_Color innerBottomRight) {
+    fl_color(outerTopLeft);
     fl_xyline(x, y, x + w - 2);
     fl_yxline(x, y, y + h - 2);
-    fl_color(kDarkShadow);
+    fl_color(outerBottomRight);
     fl_xyline(x, y + h - 1, x + w - 1);
     fl_yxline(x + w - 1, y, y + h - 1);
-    fl_color(kLight);
+    fl_color(innerTopLeft);
     fl_xyline(x + 1, y + 1, x + w - 3);
     fl_yxline(x + 1, y + 1, y + h - 3);
-    fl_color(kShadow);
+    fl_color(innerBottomRight);
     fl_xyline(x + 1, y + h - 2, x + w - 2);
     fl_yxline(x + w - 2, y + 1, y + h - 2);
+}
+
+}  // namespace
+
+void raised(int x, int y, int w, int h) {
+    bevel(x, y, w, h, kHighlight, kDarkShadow, kLight, kShadow);
 }
 
 void pressed(int x, int y, int w, int h) {
@@ -225,18 +246,7 @@ void pressed(int x, int y, int w, int h) {
 }
 
 void sunken(int x, int y, int w, int h) {
-    fl_color(kShadow);
-    fl_xyline(x, y, x + w - 2);
-    fl_yxline(x, y, y + h - 2);
-    fl_color(kHighlight);
-    fl_xyline(x, y + h - 1, x + w - 1);
-    fl_yxline(x + w - 1, y, y + h - 1);
-    fl_color(kDarkShadow);
-    fl_xyline(x + 1, y + 1, x + w - 3);
-    fl_yxline(x + 1, y + 1, y + h - 3);
-    fl_color(kLight);
-    fl_xyline(x + 1, y + h - 2, x + w - 2);
-    fl_yxline(x + w - 2, y + 1, y + h - 2);
+    bevel(x, y, w, h, kShadow, kHighlight, kDarkShadow, kLight);
 }
 
 void etchedFrame(int x, int y, int w, int h) {
@@ -270,15 +280,18 @@ void buttonFace(int x, int y, int w, int h, bool down, bool isDefault) {
         raised(x, y, w, h);
 }
 
-Picture::Picture(const res::Picture& picture) : m_width(picture.width), m_height(picture.height), m_topLeft(FL_BLACK) {
+Picture::Picture(const res::Picture& picture)
+    : m_width(picture.width), m_height(picture.height), m_topLeft(FL_BLACK) {
     m_rgb.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 3);
     unsigned char* out = m_rgb.data();
     for (int y = 0; y < m_height; ++y) {
-        const unsigned char* row = picture.bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.stride);
+        const unsigned char* row =
+            picture.bits + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.stride);
         for (int x = 0; x < m_width; ++x) {
             std::uint32_t rgb = 0;
             if (picture.bitsPerPixel == 24) {
-                rgb = (std::uint32_t{row[x * 3]} << 16) | (std::uint32_t{row[x * 3 + 1]} << 8) | row[x * 3 + 2];
+                rgb =
+                    (std::uint32_t{row[x * 3]} << 16) | (std::uint32_t{row[x * 3 + 1]} << 8) | row[x * 3 + 2];
             } else {
                 const int bits = picture.bitsPerPixel;
                 const int bit = x * bits;

@@ -25,14 +25,14 @@ inline constexpr Fl_Boxtype kSunkenBox = FL_FREE_BOXTYPE;
 void registerLook();
 
 // The colours of a dialog of the suite's era.
-inline constexpr Fl_Color kFace = 0xD4D0C800;       // dialog face, buttons
-inline constexpr Fl_Color kShadow = 0x80808000;     // the dark half of an edge
+inline constexpr Fl_Color kFace = 0xD4D0C800;    // dialog face, buttons
+inline constexpr Fl_Color kShadow = 0x80808000;  // the dark half of an edge
 inline constexpr Fl_Color kDarkShadow = 0x40404000;
 inline constexpr Fl_Color kHighlight = 0xFFFFFF00;  // the light half
 inline constexpr Fl_Color kLight = 0xD4D0C800;
 inline constexpr Fl_Color kText = FL_BLACK;
-inline constexpr Fl_Color kGrayText = 0x80808000;  // disabled texts
-inline constexpr Fl_Color kWindow = FL_WHITE;      // edits and lists
+inline constexpr Fl_Color kGrayText = 0x80808000;   // disabled texts
+inline constexpr Fl_Color kWindow = FL_WHITE;       // edits and lists
 inline constexpr Fl_Color kSelection = 0x0A246A00;  // selected items and text
 inline constexpr Fl_Color kSelectionText = FL_WHITE;
 

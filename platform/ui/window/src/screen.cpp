@@ -26,8 +26,8 @@ struct State {
     std::string application;
     std::vector<DialogView*> views;
     bool refreshing = false;
-    std::vector<Fl_Window*> wanting;        // to get the keyboard as soon as they can take it
-    Fl_Window* handover = nullptr;          // given the keyboard, not yet seen to have it
+    std::vector<Fl_Window*> wanting;         // to get the keyboard as soon as they can take it
+    Fl_Window* handover = nullptr;           // given the keyboard, not yet seen to have it
     const Fl_Window* keyboardTop = nullptr;  // the window with the keyboard when last looked
     WindowRef active;                        // the model's active window when last looked
     WindowRef pointerIn;                     // the dialog whose window the pointer is in
@@ -43,7 +43,8 @@ State& state() {
 bool viewable(Fl_Window* window) {
     if (!window->shown()) return false;
     XWindowAttributes attributes;
-    return XGetWindowAttributes(fl_display, fl_xid(window), &attributes) != 0 && attributes.map_state == IsViewable;
+    return XGetWindowAttributes(fl_display, fl_xid(window), &attributes) != 0 &&
+           attributes.map_state == IsViewable;
 }
 
 // The display's input focus for the windows that want it, once they are on the screen.
@@ -101,7 +102,8 @@ void trackActivation() {
     if (dialog != nullptr && dialog->visible) {
         if (activeWindow() != dialog) activate(dialog, buttonDown() ? WA_CLICKACTIVE : WA_ACTIVE);
     } else if (top == nullptr) {
-        if (HWND current = activeWindow(); current != nullptr && viewOfDialog(current) != nullptr) leave(current);
+        if (HWND current = activeWindow(); current != nullptr && viewOfDialog(current) != nullptr)
+            leave(current);
     }
     runIdle();
     s.active = WindowRef(activeWindow());
@@ -124,10 +126,12 @@ void keepFocus(const DialogView& view) {
 int dispatch(int event, Fl_Window* window) {
     State& s = state();
     auto* view = dynamic_cast<DialogView*>(window);
-    if (event == FL_ENTER || event == FL_MOVE) s.pointerIn = WindowRef(view != nullptr ? view->node() : nullptr);
+    if (event == FL_ENTER || event == FL_MOVE)
+        s.pointerIn = WindowRef(view != nullptr ? view->node() : nullptr);
     if (view != nullptr && view->node() != nullptr && Fl::grab() == nullptr && event == FL_PUSH) {
         HWND dialog = view->node();
-        if (activeWindow() != dialog && dialog->visible && (Fl::modal() == nullptr || Fl::modal() == window)) {
+        if (activeWindow() != dialog && dialog->visible &&
+            (Fl::modal() == nullptr || Fl::modal() == window)) {
             activate(dialog, WA_CLICKACTIVE);
             runIdle();
             refresh();
@@ -182,16 +186,22 @@ bool open(const std::string& application, std::string& why) {
     return true;
 }
 
-bool isOpen() { return state().open; }
+bool isOpen() {
+    return state().open;
+}
 
-const std::string& application() { return state().application; }
+const std::string& application() {
+    return state().application;
+}
 
 void runUntil(const std::function<bool()>& stop) {
     while (!stop()) waitOnce(-1);
 }
 
 // Never long: the callers look at their own conditions again after every wait.
-void waitOnce(double seconds) { Fl::wait(seconds < 0 ? 0.2 : std::min(seconds, 0.2)); }
+void waitOnce(double seconds) {
+    Fl::wait(seconds < 0 ? 0.2 : std::min(seconds, 0.2));
+}
 
 void settle() {
     if (!isOpen()) return;
@@ -260,7 +270,8 @@ void perform(HWND dialog, const std::function<void(Actions&)>& action) {
     } catch (const ActionError&) {
         // The window showed a state the model has since left; the refresh below catches up.
     } catch (const std::exception& error) {
-        std::cerr << state().application << ": the dialog \"" << caption << "\" failed: " << error.what() << "\n";
+        std::cerr << state().application << ": the dialog \"" << caption << "\" failed: " << error.what()
+                  << "\n";
     }
     refresh();
 }

@@ -8,7 +8,9 @@
 namespace cadui::testing {
 namespace {
 
-std::string shownText(Fl_Widget& widget) { return dynamic_cast<Fl_Input&>(widget).value(); }
+std::string shownText(Fl_Widget& widget) {
+    return dynamic_cast<Fl_Input&>(widget).value();
+}
 
 class ModalTest : public WindowTest {
 protected:
@@ -30,7 +32,7 @@ TEST_F(ModalTest, TypingDeletingAndPastingAreOneChangeEach) {
         xdo({"key", "Tab"});
         EXPECT_EQ(focusOf(window)->id, IDC_NAME);
         EXPECT_TRUE(findControl(window, IDC_NAME)->textSelected);  // Tab selects the whole text
-        xdo({"type", "K7"});  // the first key replaces the selection
+        xdo({"type", "K7"});                                       // the first key replaces the selection
         EXPECT_EQ(dialog.m_changes, 2);
         EXPECT_EQ(dialog.m_name, "K7");
 
@@ -97,8 +99,8 @@ TEST_F(ModalTest, TabFollowsTheTemplateOrderOfTheTabStops) {
             forward.push_back(focusOf(window)->id);
         }
         // The disabled fill button, the hidden edit and the radio buttons (no tab stop) are passed over.
-        const std::vector<int> expected{IDC_NAME, IDC_A, IDC_N, IDC_B, IDC_DIVISIONS, IDC_ROWS, IDC_OPTION,
-                                        IDC_ASK, IDC_WRITEBACK};
+        const std::vector<int> expected{IDC_NAME, IDC_A,      IDC_N,   IDC_B,        IDC_DIVISIONS,
+                                        IDC_ROWS, IDC_OPTION, IDC_ASK, IDC_WRITEBACK};
         EXPECT_EQ(forward, expected);
         xdo({"key", "Tab", "Tab"});
         EXPECT_EQ(focusOf(window)->id, IDOK);  // round again

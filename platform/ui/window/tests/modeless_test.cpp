@@ -9,15 +9,19 @@
 namespace cadui::testing {
 namespace {
 
-std::string shownText(Fl_Widget& widget) { return dynamic_cast<Fl_Input&>(widget).value(); }
+std::string shownText(Fl_Widget& widget) {
+    return dynamic_cast<Fl_Input&>(widget).value();
+}
 
 // A picture's pixel as its resource holds it: a palette index (rows from the top, bits from the most
 // significant one) or red, green and blue bytes.
 std::uint32_t pixelOf(const res::Picture& picture, int x, int y) {
     const unsigned char* row = picture.bits + static_cast<std::ptrdiff_t>(y) * picture.stride;
-    if (picture.bitsPerPixel == 24) return (std::uint32_t{row[3 * x]} << 16) | (std::uint32_t{row[3 * x + 1]} << 8) | row[3 * x + 2];
+    if (picture.bitsPerPixel == 24)
+        return (std::uint32_t{row[3 * x]} << 16) | (std::uint32_t{row[3 * x + 1]} << 8) | row[3 * x + 2];
     const int bit = x * picture.bitsPerPixel;
-    const int index = (row[bit / 8] >> (8 - picture.bitsPerPixel - bit % 8)) & ((1 << picture.bitsPerPixel) - 1);
+    const int index =
+        (row[bit / 8] >> (8 - picture.bitsPerPixel - bit % 8)) & ((1 << picture.bitsPerPixel) - 1);
     return picture.palette[index];
 }
 
@@ -121,7 +125,8 @@ TEST_F(WindowTest, MessageBoxesAnswerWithTheirButtonsAndKeys) {
     });
     EXPECT_EQ(AfxMessageBox("删除吗？", MB_YESNO), IDNO);
     duringMessageBox([] { closeBox(windowId(Fl::modal())); });
-    EXPECT_EQ(AfxMessageBox("注意：\t\n按 是(Y)钮，将删除列表      \n框中所有的放样点坐标值", MB_OKCANCEL | MB_ICONEXCLAMATION),
+    EXPECT_EQ(AfxMessageBox("注意：\t\n按 是(Y)钮，将删除列表      \n框中所有的放样点坐标值",
+                            MB_OKCANCEL | MB_ICONEXCLAMATION),
               IDCANCEL);
 }
 
@@ -133,7 +138,8 @@ TEST_F(WindowTest, PictureStaticsShowTheirBitmapsPixelForPixel) {
         HWND picture = findControl(window, IDC_PICTURE);
         const auto shows = [&](const res::Picture& expected) {
             const Fl_Widget& widget = widgetOf(window, IDC_PICTURE);
-            const std::vector<std::uint32_t> shown = pixels(xid(window), widget.x(), widget.y(), widget.w(), widget.h());
+            const std::vector<std::uint32_t> shown =
+                pixels(xid(window), widget.x(), widget.y(), widget.w(), widget.h());
             const int left = (widget.w() - expected.width) / 2;
             const int top = (widget.h() - expected.height) / 2;
             int wrong = 0;
@@ -142,7 +148,8 @@ TEST_F(WindowTest, PictureStaticsShowTheirBitmapsPixelForPixel) {
                     const int px = x - left;
                     const int py = y - top;
                     std::uint32_t want = pixelOf(expected, 0, 0);
-                    if (px >= 0 && py >= 0 && px < expected.width && py < expected.height) want = pixelOf(expected, px, py);
+                    if (px >= 0 && py >= 0 && px < expected.width && py < expected.height)
+                        want = pixelOf(expected, px, py);
                     if (shown[static_cast<std::size_t>(y * widget.w() + x)] != want) ++wrong;
                 }
             }

@@ -47,8 +47,9 @@ bool VirtualDisplay::start(std::string& why) {
         return false;
     }
     // The server writes its display number to the pipe once it takes connections.
-    const std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                                           "1024x768x24", "-nolisten", "tcp", "-noreset"};
+    const std::vector<std::string> command{"Xvfb",      "-displayfd", std::to_string(ready[1]),
+                                           "-screen",   "0",          "1024x768x24",
+                                           "-nolisten", "tcp",        "-noreset"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, ready[0]);
@@ -88,13 +89,15 @@ int run(const std::vector<std::string>& command, std::string* output) {
     }
     pid_t child = -1;
     std::vector<char*> args = argv(command);
-    const int spawned = posix_spawnp(&child, command.front().c_str(), &actions, nullptr, args.data(), environ);
+    const int spawned =
+        posix_spawnp(&child, command.front().c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (output != nullptr) {
         close(pipeFds[1]);
         char buffer[4096];
         ssize_t n = 0;
-        while (spawned == 0 && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0) output->append(buffer, static_cast<std::size_t>(n));
+        while (spawned == 0 && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+            output->append(buffer, static_cast<std::size_t>(n));
         close(pipeFds[0]);
     }
     if (spawned != 0) return -1;
@@ -111,7 +114,9 @@ int xdo(std::initializer_list<std::string> arguments) {
     return status;
 }
 
-unsigned long windowId(Fl_Window* window) { return fl_xid(window); }
+unsigned long windowId(Fl_Window* window) {
+    return fl_xid(window);
+}
 
 bool viewable(unsigned long window) {
     XWindowAttributes attributes{};
@@ -146,10 +151,12 @@ std::vector<std::uint32_t> pixels(unsigned long window, int x, int y, int w, int
     Fl::flush();
     screen::settle();
     std::vector<std::uint32_t> out;
-    XImage* image = XGetImage(fl_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
+    XImage* image = XGetImage(fl_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                              AllPlanes, ZPixmap);
     if (image == nullptr) return out;
     for (int row = 0; row < h; ++row) {
-        for (int column = 0; column < w; ++column) out.push_back(static_cast<std::uint32_t>(XGetPixel(image, column, row) & 0xFFFFFF));
+        for (int column = 0; column < w; ++column)
+            out.push_back(static_cast<std::uint32_t>(XGetPixel(image, column, row) & 0xFFFFFF));
     }
     XDestroyImage(image);
     return out;
@@ -165,8 +172,8 @@ std::string screenshot(unsigned long window, const std::string& name) {
     XTranslateCoordinates(fl_display, window, DefaultRootWindow(fl_display), 0, 0, &x, &y, &child);
     std::filesystem::create_directories(ARTEFACT_DIR);
     const std::string path = std::string(ARTEFACT_DIR) + "/" + name + ".png";
-    const std::string geometry = std::to_string(attributes.width) + "x" + std::to_string(attributes.height) + "+" +
-                                 std::to_string(x) + "+" + std::to_string(y);
+    const std::string geometry = std::to_string(attributes.width) + "x" + std::to_string(attributes.height) +
+                                 "+" + std::to_string(x) + "+" + std::to_string(y);
     run({"import", "-window", "root", "-crop", geometry, "+repage", path});
     return path;
 }

@@ -11,13 +11,16 @@ namespace cadui::testing {
 
 namespace {
 
-HINSTANCE testProgram() { return cadModuleOfAddress(reinterpret_cast<const void*>(&testProgram)); }
+HINSTANCE testProgram() {
+    return cadModuleOfAddress(reinterpret_cast<const void*>(&testProgram));
+}
 
 HWND runningModalDialog() {
     const std::vector<HWND> windows = topLevelWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         HWND window = *it;
-        if (window->kind == WindowKind::Dialog && window->visible && window->dialog->modal && !window->dialog->ended)
+        if (window->kind == WindowKind::Dialog && window->visible && window->dialog->modal &&
+            !window->dialog->ended)
             return window;
     }
     return nullptr;
@@ -76,7 +79,8 @@ void runWhenReady(void* data) {
 
 void WindowTest::when(std::function<bool()> ready, std::function<void()> steps) {
     Fl::add_timeout(0.0, runWhenReady,
-                    new Pending{std::move(ready), std::move(steps), std::chrono::steady_clock::now() + std::chrono::seconds(20)});
+                    new Pending{std::move(ready), std::move(steps),
+                                std::chrono::steady_clock::now() + std::chrono::seconds(20)});
 }
 
 void WindowTest::duringModal(std::function<void(HWND dialog)> steps) {
@@ -93,11 +97,15 @@ void WindowTest::duringModal(std::function<void(HWND dialog)> steps) {
 }
 
 void WindowTest::duringMessageBox(std::function<void()> steps) {
-    when([] { return Fl::modal() != nullptr && Fl::focus() != nullptr && Fl::focus()->top_window() == Fl::modal(); },
-         [steps = std::move(steps)] {
-             screen::settle();
-             steps();
-         });
+    when(
+        [] {
+            return Fl::modal() != nullptr && Fl::focus() != nullptr &&
+                   Fl::focus()->top_window() == Fl::modal();
+        },
+        [steps = std::move(steps)] {
+            screen::settle();
+            steps();
+        });
 }
 
 screen::DialogView& WindowTest::windowOf(HWND dialog) {
@@ -112,7 +120,9 @@ screen::DialogView& WindowTest::windowOf(HWND dialog) {
     return *view;
 }
 
-unsigned long WindowTest::xid(HWND dialog) { return fl_xid(&windowOf(dialog)); }
+unsigned long WindowTest::xid(HWND dialog) {
+    return fl_xid(&windowOf(dialog));
+}
 
 Fl_Widget& WindowTest::widgetOf(HWND dialog, int id) {
     screen::ControlView* view = windowOf(dialog).viewOf(findControl(dialog, id));
