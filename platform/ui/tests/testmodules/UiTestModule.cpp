@@ -57,6 +57,9 @@ void TASK() {
     acutPrintf("TASK answered %s\n", answer == IDYES ? "yes" : answer == IDNO ? "no" : "cancel");
 }
 
+// A host alert, as the suite's commands report a failed host command.
+void TALERT() { acedAlert("没有标记"); }
+
 }  // namespace
 
 class CUiTestApp : public AcRxArxApp {
@@ -72,3 +75,4 @@ ARX_COMMAND_ENTRY(UITEST1, TFIELDS, TFIELDS, ACRX_CMD_TRANSPARENT, TFIELDS);
 ARX_COMMAND_ENTRY(UITEST1, TTOOL, TTOOL, ACRX_CMD_TRANSPARENT, TTOOL);
 ARX_COMMAND_ENTRY(UITEST1, TMISSING, TMISSING, ACRX_CMD_TRANSPARENT, TMISSING);
 ARX_COMMAND_ENTRY(UITEST1, TASK, TASK, ACRX_CMD_TRANSPARENT, TASK);
+ARX_COMMAND_ENTRY(UITEST1, TALERT, TALERT, ACRX_CMD_TRANSPARENT, TALERT);

@@ -116,9 +116,14 @@ void DialogView::refresh() {
         hide();
         m_shown = false;
     }
-    // The focus, while the window has the keyboard: the dialog's code moved it (or the window has just got
-    // it first), or the person did. While the window is inactive the model keeps the dialog's focus.
-    if (!m_shown || !hasKeyboard()) return;
+    if (m_shown) syncFocus();
+}
+
+// The focus, while the window has the keyboard: the dialog's code moved it (or the window has just got it
+// first), or the person did. While the window is inactive the model keeps the dialog's focus.
+void DialogView::syncFocus() {
+    HWND n = node();
+    if (n == nullptr || !hasKeyboard()) return;
     HWND wanted = n->dialog->focus;
     const ControlView* focused = viewOf(Fl::focus());
     HWND shown = focused != nullptr ? focused->node() : nullptr;

@@ -264,6 +264,8 @@ void forget(Fl_Window* window) {
 void perform(HWND dialog, const std::function<void(Actions&)>& action) {
     if (!isWindow(dialog)) return;
     const std::string caption = dialog->text;
+    // A click or a key moves the focus before its notification, as the system's controls do.
+    if (DialogView* view = viewOfDialog(dialog)) view->syncFocus();
     try {
         Actions actions(dialog);
         action(actions);

@@ -58,6 +58,8 @@ public:
     HWND node() const { return m_node.get(); }
     // Model to window; shows and hides the window with its node.
     void refresh();
+    // The focus between the model and the window: whoever moved it last.
+    void syncFocus();
     int handle(int event) override;
 
     ControlView* viewOf(const Fl_Widget* widget) const;

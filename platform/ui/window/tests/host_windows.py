@@ -263,7 +263,8 @@ Command: @close
 
 
 def case_message(display):
-    """Message boxes in windows: answered by a key, by an @answer line, and over the dialog that asks."""
+    """Message boxes and alerts in windows: answered by a key, by an @answer line, and over the dialog that
+    asks."""
     host = test_modules(display)
     host.send("LOAD UITEST1", "TASK")
     window = display.window("cadhost")
@@ -275,6 +276,11 @@ def case_message(display):
     window = display.window("cadhost")
     host.send("@answer CANCEL")
     host.expect("TASK answered cancel")
+    display.gone(window)
+    host.send("TALERT")
+    window = display.window("cadhost")
+    display.screenshot(window, "host_alert")
+    display.key("Return")
     display.gone(window)
     host.send("TFIELDS")
     dialog = display.window("字段测试")
@@ -298,6 +304,8 @@ Command: TASK
 @answer CANCEL
 [answer] CANCEL
 TASK answered cancel
+Command: TALERT
+[alert] 没有标记
 Command: TFIELDS
 Dialog: @click 220
 [message] 继续吗？

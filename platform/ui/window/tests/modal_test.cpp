@@ -115,6 +115,7 @@ TEST_F(ModalTest, ButtonsAndListsActAsTheScriptDriversClicksAndSelections) {
     duringModal([&](HWND window) {
         clickControl(window, IDC_OPTION);
         EXPECT_EQ(findControl(window, IDC_OPTION)->check, BST_CHECKED);
+        EXPECT_EQ(focusOf(window)->id, IDC_OPTION);  // a click focuses the control
         clickControl(window, IDC_DOC);
         EXPECT_EQ(findControl(window, IDC_DOC)->check, BST_CHECKED);
         EXPECT_EQ(findControl(window, IDC_TXT)->check, BST_UNCHECKED);
