@@ -92,7 +92,9 @@ void breakParagraph(std::string_view text, std::size_t begin, std::size_t end, i
             lines.push_back(Line{start, end});
             break;
         }
+        // A blank that does not fit ends the line where it stands; so may a CJK character.
         std::size_t cut = lastBreak != std::string_view::npos && lastBreak > start ? lastBreak : at;
+        if (text[at] == ' ') cut = at;
         if (cut == start) cut = start + characterLength(text, start);  // at least one character a line
         std::size_t lineEnd = cut;
         while (lineEnd > start && text[lineEnd - 1] == ' ') --lineEnd;
