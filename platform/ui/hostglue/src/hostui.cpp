@@ -156,7 +156,9 @@ void install(cadhost::Host& host) {
     host.setAlertHandler(alert);
 }
 
-void setWindowLayer(WindowLayer* layer) { windowLayer = layer; }
+void setWindowLayer(WindowLayer* layer) {
+    windowLayer = layer;
+}
 
 }  // namespace cadhostui
 

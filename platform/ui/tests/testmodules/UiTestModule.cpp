@@ -58,7 +58,9 @@ void TASK() {
 }
 
 // A host alert, as the suite's commands report a failed host command.
-void TALERT() { acedAlert("没有标记"); }
+void TALERT() {
+    acedAlert("没有标记");
+}
 
 }  // namespace
 
