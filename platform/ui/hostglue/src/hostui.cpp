@@ -132,10 +132,6 @@ struct AutoInstall {
     AutoInstall() { cadhost::Host::addStartHook(install); }
 } autoInstall;
 
-}  // namespace
-
-namespace {
-
 // "[alert] TEXT"; with windows also a box that the person closes, or the next line.
 void alert(const std::string& text) {
     cadhost::Console& console = cadhost::host().console();
