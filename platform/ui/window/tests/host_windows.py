@@ -121,6 +121,10 @@ class Host:
         self.scratch = tempfile.mkdtemp()
         self.stage = os.path.join(self.scratch, "stage")
         shutil.copytree(os.path.dirname(CADHOST), self.stage, symlinks=True)
+        # A fresh host folder: whatever earlier runs left in the result folder is not this test's.
+        result = os.path.join(self.stage, "Rumo", "Result")
+        shutil.rmtree(result, ignore_errors=True)
+        os.makedirs(result)
         self.process = subprocess.Popen([os.path.join(self.stage, "cadhost"), *arguments], env=env,
                                         cwd=cwd or self.stage,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
