@@ -3,6 +3,7 @@
 #include "ComputingCommands.h"
 #include "HostCalls.h"
 #include "cad/rxapp.h"
+#include "framework/ModuleEntry.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ struct HostCallsAtLoad {
 
 class CVO6App : public AcRxArxApp {
 public:
-    AcRx::AppRetCode On_kInitAppMsg(void* pkt) override { return AcRxArxApp::On_kInitAppMsg(pkt); }
-    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override { return AcRxArxApp::On_kUnloadAppMsg(pkt); }
-    void RegisterServerComponents() override {}
+    SUITE_MODULE_APP_HANDLERS()
 };
 
 IMPLEMENT_ARX_ENTRYPOINT(CVO6App)

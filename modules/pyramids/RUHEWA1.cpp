@@ -2,6 +2,7 @@
 // the command's key and default dimensions and, once the dialog is accepted, delivers the prepared result.
 #include "HeaDialogs.h"
 #include "cad/rxapp.h"
+#include "framework/ModuleEntry.h"
 #include "framework/PreparedResultCommand.h"
 
 namespace {
@@ -109,9 +110,7 @@ void YRHEA25() {
 
 class CHEWA1App : public AcRxArxApp {
 public:
-    AcRx::AppRetCode On_kInitAppMsg(void* pkt) override { return AcRxArxApp::On_kInitAppMsg(pkt); }
-    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override { return AcRxArxApp::On_kUnloadAppMsg(pkt); }
-    void RegisterServerComponents() override {}
+    SUITE_MODULE_APP_HANDLERS()
 };
 
 IMPLEMENT_ARX_ENTRYPOINT(CHEWA1App)

@@ -11,3 +11,10 @@ BOOL APIENTRY DllMain(HINSTANCE hInstance, DWORD reason, LPVOID reserved);
 
 // The module's instance, also its resource handle.
 HINSTANCE moduleInstance();
+
+// What every module's application class overrides alike: initialisation and unloading only hand the message
+// to the framework's own handling, and there are no server components to register.
+#define SUITE_MODULE_APP_HANDLERS()                                                                         \
+    AcRx::AppRetCode On_kInitAppMsg(void* pkt) override { return AcRxArxApp::On_kInitAppMsg(pkt); }         \
+    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override { return AcRxArxApp::On_kUnloadAppMsg(pkt); }     \
+    void RegisterServerComponents() override {}

@@ -67,9 +67,7 @@ int tlast() {
 
 class CTestApp : public AcRxArxApp {
 public:
-    AcRx::AppRetCode On_kInitAppMsg(void* pkt) override { return AcRxArxApp::On_kInitAppMsg(pkt); }
-    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override { return AcRxArxApp::On_kUnloadAppMsg(pkt); }
-    void RegisterServerComponents() override {}
+    SUITE_MODULE_APP_HANDLERS()
 };
 
 IMPLEMENT_ARX_ENTRYPOINT(CTestApp)

@@ -26,9 +26,7 @@ void TONLYFIRST() { acutPrintf("TONLYFIRST returned %d\n", static_cast<int>(runT
 
 class CUiTest2App : public AcRxArxApp {
 public:
-    AcRx::AppRetCode On_kInitAppMsg(void* pkt) override { return AcRxArxApp::On_kInitAppMsg(pkt); }
-    AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override { return AcRxArxApp::On_kUnloadAppMsg(pkt); }
-    void RegisterServerComponents() override {}
+    SUITE_MODULE_APP_HANDLERS()
 };
 
 IMPLEMENT_ARX_ENTRYPOINT(CUiTest2App)
