@@ -103,10 +103,19 @@ int main(int argc, char** argv) {
             if (entry.path().extension() == ".arx") modules.push_back(entry.path());
         }
         std::sort(modules.begin(), modules.end());
+        // The start is quiet: a module that runs host commands while it initialises runs them without
+        // their prompts on the command line, as with CMDECHO 0. LOAD at the command line shows them.
+        resbuf echo{};
+        const bool echoKnown = host.variables().get("CMDECHO", echo) == RTNORM;
+        resbuf quiet{};
+        quiet.restype = RTSHORT;
+        quiet.resval.rint = 0;
+        if (echoKnown) host.variables().set("CMDECHO", quiet);
         for (const fs::path& module : modules) {
             std::string error;
             if (host.modules().load(module.string(), error) == nullptr) std::cerr << "cadhost: " << error << "\n";
         }
+        if (echoKnown) host.variables().set("CMDECHO", echo);
     }
     const int status = host.run();
     host.stop();

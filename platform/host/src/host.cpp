@@ -164,7 +164,10 @@ int Host::runCommand(const std::string& name, CommandInput& input, bool atComman
         return RTERROR;
     }
     if (needsDrawing && m_documents.current() == nullptr) {
-        console().fail("No drawing is open: NEW or OPEN one first.");
+        // A module's call is refused, not the line that led to it: the module says what it makes of that.
+        const std::string message = "No drawing is open: NEW or OPEN one first.";
+        if (atCommandLine) console().fail(message);
+        else console().print(message + "\n");
         return RTERROR;
     }
     return (*hostCommand)(input);

@@ -327,6 +327,17 @@ TEST_F(DrawingCommands, StyleTakesTheAnswersOfTheStandardFontCall) {
     EXPECT_EQ(acedCommand(RTSTR, "-style", RTSTR, "NOTE", RTSTR, "", RTSTR, "", RTSTR, "0", RTNONE), RTREJ);
 }
 
+// Without a drawing a module's command is refused and the module hears so; the line that ran the module
+// was carried out all the same, so the session goes on.
+TEST_F(DrawingCommands, WithoutADrawingAModulesCommandIsRefused) {
+    testing::HostSession session({"NEW"}, false, options);
+    host().documents().closeAll();
+    EXPECT_EQ(acedCommand(RTSTR, "ZOOM", RTSTR, "e", RTNONE), RTERROR);
+    EXPECT_EQ(session.takeTranscript(), "No drawing is open: NEW or OPEN one first.\n");
+    EXPECT_EQ(session.run(), 0);
+    EXPECT_EQ(acedCommand(RTSTR, "ZOOM", RTSTR, "e", RTNONE), RTNORM);
+}
+
 TEST_F(DrawingCommands, SaveAsAsksToReplaceOnlyAnotherFile) {
     const std::string other = (folder / "OTHER.DWG").string();
     std::ofstream(other) << "another drawing";
