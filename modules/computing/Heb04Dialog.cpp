@@ -1,12 +1,13 @@
 #include "Heb04Dialog.h"
 
 #include <array>
+#include <vector>
 
+#include "framework/DivisionChecks.h"
 #include "framework/ParameterDialog.h"
 #include "resource.h"
 
-using fieldchecks::HandlerCheck;
-using fieldchecks::Values;
+using paramdlg::selection;
 using paramdlg::value;
 using paramdlg::with;
 
@@ -14,14 +15,6 @@ namespace {
 
 // The values as the checks see them.
 enum Field : std::size_t { R, A, H, Division };
-
-// The exchange of a list's selected index.
-template <auto Member>
-constexpr paramdlg::ExchangeStep<paramdlg::ClassOf<Member>> selection(int id) {
-    return {id, [](paramdlg::ClassOf<Member>& dialog, CDataExchange* pDX, int control) {
-                DDX_CBIndex(pDX, control, dialog.*Member);
-            }};
-}
 
 const std::array<paramdlg::ExchangeStep<CHeb04>, 9> kExchange{
     selection<&CHeb04::m_division>(IDC_HEB04_N),
@@ -38,21 +31,9 @@ const std::array<paramdlg::ExchangeStep<CHeb04>, 9> kExchange{
 const std::array<paramdlg::ValueRead<CHeb04>, 4> kValues{value<&CHeb04::m_R>(), value<&CHeb04::m_A>(),
                                                          value<&CHeb04::m_H>(), value<&CHeb04::m_division>()};
 
-// The set passes when R, A and H are positive and a division is chosen. An edit's handler names its own
-// field when that is not positive, else it shows the generic pair; the list's handler says that no
-// division is chosen, else the generic pair.
-const fieldchecks::Test kSetFails = [](const Values& v) {
-    return v[R] <= 0 || v[A] <= 0 || v[H] <= 0 || v[Division] <= 0;
-};
-
-const std::array<HandlerCheck, 4> kChecks{
-    HandlerCheck{kSetFails, {fieldchecks::positive(R, "R")}},
-    HandlerCheck{kSetFails, {fieldchecks::positive(A, "A")}},
-    HandlerCheck{kSetFails, {fieldchecks::positive(H, "H")}},
-    HandlerCheck{kSetFails,
-                 {fieldchecks::rule([](const Values& v) { return v[Division] <= 0; }, "没有选择等分数n",
-                                    "请选择n列表框的值")}},
-};
+// R, A and H must be positive and a division chosen: an edit's handler names its own field, the list's the
+// missing division, and otherwise they show the generic pair.
+const std::vector<fieldchecks::HandlerCheck> kChecks = fieldchecks::divisionDialogChecks({{"R", "A", "H"}});
 
 void Check(CHeb04& dialog, Field field) {
     paramdlg::RunCheck<CHeb04>(dialog, kChecks[field], kValues, {});

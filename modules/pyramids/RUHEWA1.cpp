@@ -10,13 +10,7 @@ namespace {
 // The dialog's constructor clears the accepted flag; the command gives it its key and defaults.
 template <class Dialog, class Defaults>
 void RunHea(const char* key, Defaults defaults) {
-    RunPreparedResultCommand<Dialog>(
-        FlagClearedBy::DialogConstructor,
-        [&](Dialog& dialog) {
-            dialog.m_fileName = key;
-            defaults(dialog);
-        },
-        [](Dialog& dialog) { return dialog.m_fileName; });
+    RunKeyedCommand<Dialog>(FlagClearedBy::DialogConstructor, key, defaults);
 }
 
 void YRHEA01() {

@@ -52,6 +52,14 @@ constexpr ExchangeStep<ClassOf<Member>> with(int id) {
             }};
 }
 
+// The exchange of a list's selected index (-1: none) with an int member.
+template <auto Member>
+constexpr ExchangeStep<ClassOf<Member>> selection(int id) {
+    return {id, [](ClassOf<Member>& dialog, CDataExchange* pDX, int control) {
+                DDX_CBIndex(pDX, control, dialog.*Member);
+            }};
+}
+
 template <class Dialog>
 void Exchange(Dialog& dialog, CDataExchange* pDX, std::span<const ExchangeStep<Dialog>> steps) {
     for (const ExchangeStep<Dialog>& step : steps) step.exchange(dialog, pDX, step.id);

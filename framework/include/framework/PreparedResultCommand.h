@@ -37,3 +37,16 @@ void RunPreparedResultCommand(FlagClearedBy clearing, Preset preset, KeyOf keyOf
         output.InsertDwg();
     }
 }
+
+// The usual frame: the command gives the dialog its key in m_fileName and its defaults, and delivers for the
+// key the dialog leaves there (the user may have edited it).
+template <class Dialog, class Defaults>
+void RunKeyedCommand(FlagClearedBy clearing, const char* key, Defaults defaults) {
+    RunPreparedResultCommand<Dialog>(
+        clearing,
+        [&](Dialog& dialog) {
+            dialog.m_fileName = key;
+            defaults(dialog);
+        },
+        [](Dialog& dialog) { return dialog.m_fileName; });
+}

@@ -276,9 +276,26 @@ void runIdle() {
     }
 }
 
-LRESULT defaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM) {
+LRESULT defaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!isWindow(window)) return 0;
     switch (message) {
+        // A picture static shows the bitmap or icon it is given (the caller keeps owning it) and hands back
+        // the one it showed before.
+        case STM_SETIMAGE:
+        case STM_GETIMAGE: {
+            if (window->kind != WindowKind::Static) return 0;
+            const LRESULT previous = wParam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(window->bitmap)
+                                     : wParam == IMAGE_ICON ? reinterpret_cast<LRESULT>(window->icon)
+                                                            : 0;
+            if (message == STM_SETIMAGE && wParam == IMAGE_BITMAP) {
+                window->bitmap = reinterpret_cast<HBITMAP>(lParam);
+                invalidate(window);
+            } else if (message == STM_SETIMAGE && wParam == IMAGE_ICON) {
+                window->icon = reinterpret_cast<HICON>(lParam);
+                invalidate(window);
+            }
+            return previous;
+        }
         case WM_PAINT:
             window->needsPaint = false;
             return 0;

@@ -134,6 +134,12 @@ inline constexpr UINT LB_ADDSTRING = 0x0180;
 inline constexpr int CB_ERR = -1;
 inline constexpr int LB_ERR = -1;
 
+// Static control messages and the kinds of image they take
+inline constexpr UINT STM_SETIMAGE = 0x0172;
+inline constexpr UINT STM_GETIMAGE = 0x0173;
+inline constexpr WPARAM IMAGE_BITMAP = 0;
+inline constexpr WPARAM IMAGE_ICON = 1;
+
 // Button states
 inline constexpr UINT BST_UNCHECKED = 0;
 inline constexpr UINT BST_CHECKED = 1;
