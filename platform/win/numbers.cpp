@@ -1,8 +1,13 @@
 #include "cadwin/numbers.h"
 
+#include <locale.h>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
 
 namespace cadwin {
 
@@ -72,6 +77,27 @@ std::string formatShortest(double value) {
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : formatG15(value);
+}
+
+std::string formatC(const char* format, ...) {
+    // The thread's locale is switched for the call only; the process's own stays as the user set it.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t previous = uselocale(cLocale);
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        text.assign(buffer.data(), static_cast<std::size_t>(length));
+    }
+    va_end(args);
+    uselocale(previous);
+    return text;
 }
 
 }  // namespace cadwin

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 
 #include "cadwin/numbers.h"
+#include "support/CommaLocale.h"
 
 namespace {
 
@@ -42,6 +44,20 @@ TEST(Numbers, FormattingIgnoresTheUsersLocale) {
     EXPECT_EQ(cadwin::formatG15(0.1 + 0.2), "0.3");
     EXPECT_EQ(cadwin::parseReal("2.5"), 2.5);
     if (previous != nullptr) std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(Numbers, PrintfFormattingInTheCLocaleUnderACommaLocale) {
+    cadwin::testing::CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma could be made";
+    char native[32];
+    std::snprintf(native, sizeof native, "%4.2f", 260.0976964698538);
+    ASSERT_STREQ(native, "260,10");  // the locale is really in force
+    EXPECT_EQ(cadwin::formatC("h<%4.2f or H", 260.0976964698538), "h<260.10 or H");
+    EXPECT_EQ(cadwin::formatC("%4.2f", -788.3020140073033), "-788.30");
+    EXPECT_EQ(cadwin::formatC("%4.2f", 0.5), "0.50");
+    EXPECT_EQ(cadwin::formatC("%6.2f|%d", 1.005, 7), "  1.00|7");  // 1.005 is a little less in binary
+    EXPECT_EQ(cadwin::formatC("no number"), "no number");
+    EXPECT_EQ(cadwin::formatC("%s", ""), "");
 }
 
 }  // namespace

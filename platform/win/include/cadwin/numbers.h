@@ -21,4 +21,8 @@ std::string formatG15(double value);
 // The shortest text that reads back as the same double, in the C locale.
 std::string formatShortest(double value);
 
+// printf's formatting in the C locale, whatever the process's locale: a message that quotes a number reads
+// the same for every user.
+std::string formatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace cadwin

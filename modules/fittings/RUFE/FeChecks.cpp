@@ -1,0 +1,16 @@
+#include "FeChecks.h"
+
+#include <cmath>
+
+namespace fe02 {
+
+// Negative even numbers and 0 are even. The warning has no advice line.
+const std::vector<fittings::Step>& steps() {
+    static const std::vector<fittings::Step> all{
+        fittings::leavingAdvice([](const fittings::Values& v) { return std::fmod(v[N], 2.0) != 0; },
+                                "N 应为偶数"),
+    };
+    return all;
+}
+
+}  // namespace fe02
