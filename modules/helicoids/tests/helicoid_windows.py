@@ -15,20 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "platform", "ui",
                                 "window", "tests"))
-from host_windows import Display, Failure, Host, finish  # noqa: E402
-
-SAVE = """Enter block name: <host>/Rumo/DEMO/{key}.DWG
-Specify insertion point: 0,0,0
-Enter X scale factor <1>: 
-Enter Y scale factor <use X scale factor>: 
-Specify rotation angle <0>: 
-Enter a scale factor (nX) or [Extents/Scale]: e
-Enter a scale factor (nX) or [Extents/Scale]: s
-Enter a scale factor (nX): 0.9x
-Current file format: DXF R2000 (AC1015)
-Enter file format [2000/DXF] <2000>: 
-Save drawing as <<host>/Drawing1.dwg>: <host>/Rumo/Result/{key}.DWG
-"""
+from host_windows import DELIVERY, Failure, Host, finish, run  # noqa: E402
 
 
 def delivered(host, key):
@@ -58,7 +45,7 @@ Dialog: @show 216 221 224 OK
 OK "确认"
 Dialog: @check 231
 Dialog: @click OK
-""" + SAVE.format(key="MI05A"))
+""" + DELIVERY.format(key="MI05A"))
     if not accepted:
         raise Failure("Rumo/Result/MI05A.TXT was not delivered")
 
@@ -90,7 +77,7 @@ Dialog: @show 212 227 259 270 OK
 270 "246.00"
 OK "确 定"
 Dialog: @click OK
-""" + SAVE.format(key="GA01"))
+""" + DELIVERY.format(key="GA01"))
     if not accepted:
         raise Failure("Rumo/Result/GA01.TXT was not delivered")
 
@@ -100,15 +87,7 @@ def main():
     if case is None:
         print(__doc__)
         return 2
-    display = Display()
-    try:
-        case(display)
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    finally:
-        display.close()
-    return 0
+    return run(case)
 
 
 if __name__ == "__main__":
