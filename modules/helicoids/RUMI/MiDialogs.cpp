@@ -2,6 +2,7 @@
 // class's table, the first-failure check, the change handlers, OK.
 #include "MiDialogs.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "framework/ParameterDialog.h"
