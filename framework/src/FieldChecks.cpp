@@ -1,5 +1,7 @@
 #include "framework/FieldChecks.h"
 
+#include <cmath>
+
 namespace fieldchecks {
 
 Outcome evaluate(const HandlerCheck& check, const Values& values) {
@@ -13,8 +15,12 @@ Outcome evaluate(const HandlerCheck& check, const Values& values) {
 }
 
 Rule positive(std::size_t field, const std::string& label) {
+    return positive(field, label, "请调整" + label);
+}
+
+Rule positive(std::size_t field, const std::string& label, std::string advice) {
     return Rule{[field](const Values& v) { return v[field] <= 0; },
-                {label + "不能小于等于0", "请调整" + label}};
+                {label + "不能小于等于0", std::move(advice)}};
 }
 
 Rule nonNegative(std::size_t field, const std::string& label) {
@@ -23,6 +29,18 @@ Rule nonNegative(std::size_t field, const std::string& label) {
 
 Rule rule(Test fails, std::string problem, std::string advice) {
     return Rule{std::move(fails), {std::move(problem), std::move(advice)}};
+}
+
+Test notMultipleOf(std::size_t field, int divisor) {
+    return [field, divisor](const Values& v) { return std::fmod(v[field], divisor) != 0; };
+}
+
+Test atLeast(std::size_t field, std::size_t other) {
+    return [field, other](const Values& v) { return v[field] >= v[other]; };
+}
+
+Test above(std::size_t field, double limit) {
+    return [field, limit](const Values& v) { return v[field] > limit; };
 }
 
 Test anyFails(std::vector<Rule> rules) {

@@ -15,7 +15,9 @@ std::vector<HandlerCheck> obliqueDuct() {
     return {
         {set, {a}},
         {set, {b}},
-        {set, {h, rule([](const Values& v) { return v[H1] <= 0 || v[H1] >= v[H]; }, "H不能小于等于H1", "请调整H")}},
+        {set,
+         {h,
+          rule([](const Values& v) { return v[H1] <= 0 || v[H1] >= v[H]; }, "H不能小于等于H1", "请调整H")}},
         {set, {h1, h1BelowH}},
     };
 }
@@ -51,6 +53,22 @@ TEST(FieldChecks, OrderedTestsShowTheFirstFailureOfTheHandlersOrder) {
     EXPECT_EQ(evaluate(editA, {0, 1, 0, 0}).pair.problem, "A不能小于等于0");
     EXPECT_EQ(evaluate(editH, {0, 1, 0, 0}).pair.problem, "H不能小于等于0");
     EXPECT_TRUE(evaluate(editH, {1, 1, 1, 0}).pass);
+}
+
+// Counts and comparisons: a test fails as written, on equality too where it says "at least".
+TEST(FieldChecks, CountAndComparisonTestsFailAsWritten) {
+    const struct {
+        fieldchecks::Test test;
+        Values values;
+        bool fails;
+    } cases[] = {
+        {notMultipleOf(0, 2), {-3}, true},     {notMultipleOf(0, 2), {-4}, false},
+        {notMultipleOf(0, 2), {0}, false},     {notMultipleOf(0, 4), {6}, true},
+        {notMultipleOf(0, 4), {1004}, false},  {atLeast(0, 1), {300, 300}, true},
+        {atLeast(0, 1), {299.99, 300}, false}, {above(0, 1000), {1000}, false},
+        {above(0, 1000), {1001}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.test(c.values), c.fails) << c.values[0];
 }
 
 }  // namespace

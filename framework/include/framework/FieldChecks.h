@@ -56,7 +56,16 @@ Outcome evaluate(const HandlerCheck& check, const Values& values);
 // "请调整A".
 Rule positive(std::size_t field, const std::string& label);
 Rule nonNegative(std::size_t field, const std::string& label);
+// The same test of a positive field with an advice of its own ("D2不能小于等于0" / "请调整D").
+Rule positive(std::size_t field, const std::string& label, std::string advice);
 Rule rule(Test fails, std::string problem, std::string advice);
+
+// Fails when the count in the field divided by the divisor leaves a remainder (negative counts alike).
+Test notMultipleOf(std::size_t field, int divisor);
+// Fails when the field is greater than or equal to another field ("d不能大于等于D").
+Test atLeast(std::size_t field, std::size_t other);
+// Fails when the field is greater than the limit ("N应该小于等于1000").
+Test above(std::size_t field, double limit);
 
 // The whole-set test that fails when any of the rules fails.
 Test anyFails(std::vector<Rule> rules);

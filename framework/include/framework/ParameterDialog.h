@@ -60,6 +60,15 @@ constexpr ExchangeStep<ClassOf<Member>> selection(int id) {
             }};
 }
 
+// The exchange of a member holding the index of the selected radio button with the group that begins with
+// radio button `firstId`.
+template <auto Member>
+constexpr ExchangeStep<ClassOf<Member>> radioGroup(int firstId) {
+    return {firstId, [](ClassOf<Member>& dialog, CDataExchange* pDX, int first) {
+                DDX_Radio(pDX, first, dialog.*Member);
+            }};
+}
+
 template <class Dialog>
 void Exchange(Dialog& dialog, CDataExchange* pDX, std::span<const ExchangeStep<Dialog>> steps) {
     for (const ExchangeStep<Dialog>& step : steps) step.exchange(dialog, pDX, step.id);
@@ -99,6 +108,36 @@ void ShowOutcome(Dialog& dialog, const fieldchecks::Outcome& outcome, std::span<
         dialog.m_warnAdvice.SetWindowText(outcome.pair.advice.c_str());
         dialog.m_btnOK.EnableWindow(FALSE);
     }
+}
+
+// Writes the three lines of the warning area, in the order line 1, line 2, line 3. The dialog's members
+// m_warnTitle, m_warnProblem and m_warnAdvice are the lines.
+template <class Dialog>
+void WriteWarningLines(Dialog& dialog, const char* title, const char* problem, const char* advice) {
+    dialog.m_warnTitle.SetWindowText(title);
+    dialog.m_warnProblem.SetWindowText(problem);
+    dialog.m_warnAdvice.SetWindowText(advice);
+}
+
+// Enables or disables a button the dialog reaches as its item (OK in the dialogs without an m_btnOK).
+inline void EnableItem(CWnd& dialog, int id, BOOL enable) {
+    if (CWnd* item = dialog.GetDlgItem(id)) item->EnableWindow(enable);
+}
+
+// The first-failure check of a ValidateInputs: every field is read back (what the reading says is not
+// looked at), the tests run in the dialog's order, and the first that fails writes "警告！", its message and
+// its advice into the three lines. Returns whether every test passed; what becomes of the buttons and of the
+// lines after a pass is the dialog's own.
+template <class Dialog>
+bool CheckFirstFailure(Dialog& dialog, const fieldchecks::HandlerCheck& check,
+                       std::span<const ValueRead<Dialog>> reads) {
+    dialog.UpdateData(TRUE);
+    const fieldchecks::Outcome outcome = fieldchecks::evaluate(check, Values(dialog, reads));
+    if (!outcome.pass) {
+        WriteWarningLines(dialog, fieldchecks::kWarnTitle, outcome.pair.problem.c_str(),
+                          outcome.pair.advice.c_str());
+    }
+    return outcome.pass;
 }
 
 // The check a change handler runs: every field is read back (what the reading says is not looked at), the

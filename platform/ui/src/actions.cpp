@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cadui/image.h"
 #include "cadui/presenter.h"
 #include "cadui/wnd.h"
 
@@ -33,6 +34,14 @@ std::string kindName(HWND window) {
         default:
             return "a " + window->className + " control";
     }
+}
+
+// What a picture static shows: the bitmap its template names, or the one its dialog has given it since
+// ("#202"); nothing while it has none.
+std::string pictureText(HWND picture) {
+    if (picture->bitmap == nullptr) return {};
+    if (picture->bitmap->resourceId < 0) return picture->text;
+    return "#" + std::to_string(picture->bitmap->resourceId);
 }
 
 // The length of the UTF-8 character that ends the text.
@@ -278,6 +287,7 @@ std::string Actions::show(const std::vector<int>& ids) const {
                        ? c->items[static_cast<std::size_t>(c->selection)].text
                        : std::string();
         }
+        if (c->kind == WindowKind::Static && (c->style & SS_TYPEMASK) == SS_BITMAP) text = pictureText(c);
         out += idName(c->id) + " \"" + escapeText(text) + "\"";
         if (!c->enabled) out += " disabled";
         if (!c->visible) out += " hidden";

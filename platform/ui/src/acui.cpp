@@ -53,6 +53,7 @@ BOOL loadButtonPicture(CButton& button, int pictureId) {
     if (!cadui::isWindow(window) || found == nullptr) return FALSE;
     if (!window->ownBitmap) window->ownBitmap = std::make_unique<HBITMAP__>();
     window->ownBitmap->picture = static_cast<const cadui::res::Picture*>(found->data);
+    window->ownBitmap->resourceId = pictureId;
     button.SetBitmap(window->ownBitmap.get());
     return TRUE;
 }

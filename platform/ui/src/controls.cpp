@@ -16,16 +16,17 @@ std::unordered_set<HBITMAP>& loadedBitmaps() {
     return *bitmaps;
 }
 
+// A picture's resource number from its name (a number, or "#" and its digits); -1 for any other name.
+int pictureNumber(LPCTSTR name) {
+    if (IS_INTRESOURCE(name)) return static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
+    if (name != nullptr && name[0] == '#') return std::atoi(name + 1);
+    return -1;
+}
+
 const cadui::res::Picture* findPicture(HINSTANCE module, int type, LPCTSTR name) {
     if (module == nullptr) module = AfxGetResourceHandle();
-    int id = 0;
-    if (IS_INTRESOURCE(name)) {
-        id = static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
-    } else if (name != nullptr && name[0] == '#') {
-        id = std::atoi(name + 1);
-    } else {
-        return nullptr;  // pictures are numbered
-    }
+    const int id = pictureNumber(name);
+    if (id < 0) return nullptr;  // pictures are numbered
     const CadResource* resource = cadFindResource(module, type, id);
     return resource != nullptr ? static_cast<const cadui::res::Picture*>(resource->data) : nullptr;
 }
@@ -139,7 +140,7 @@ HICON LoadIcon(HINSTANCE module, LPCTSTR name) {
 HBITMAP LoadBitmap(HINSTANCE module, LPCTSTR name) {
     const cadui::res::Picture* picture = findPicture(module, RT_BITMAP, name);
     if (picture == nullptr) return nullptr;
-    auto* bitmap = new HBITMAP__{picture};
+    auto* bitmap = new HBITMAP__{picture, pictureNumber(name)};
     loadedBitmaps().insert(bitmap);
     return bitmap;
 }

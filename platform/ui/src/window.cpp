@@ -163,6 +163,7 @@ HWND createDialogWindow(const res::DialogTemplate& layout, int templateId, HINST
                 if (const CadResource* picture = cadFindResource(resources, RT_BITMAP, c.imageId)) {
                     child->ownBitmap = std::make_unique<HBITMAP__>();
                     child->ownBitmap->picture = static_cast<const res::Picture*>(picture->data);
+                    child->ownBitmap->resourceId = c.imageId;
                     child->bitmap = child->ownBitmap.get();
                 }
             } else if (type == SS_ICON) {

@@ -48,6 +48,24 @@ TEST_F(UiTest, ShowPrintsEveryControlInTemplateOrder) {
     dialog.DoModal();
 }
 
+// A picture static shows the bitmap its template names until its dialog gives it another, and nothing once
+// that bitmap is deleted.
+TEST_F(UiTest, ShowNamesThePictureAStaticShowsNow) {
+    CFieldsDialog dialog;
+    presenter.onModal([](Actions& a) {
+        EXPECT_EQ(perform(a.dialog(), "@show 200"), "200 \"#202\"\n");
+        CBitmap colours;
+        ASSERT_TRUE(colours.LoadBitmap(IDB_COLOURS));
+        auto* picture = static_cast<CStatic*>(CWnd::FromHandle(a.dialog())->GetDlgItem(IDC_PICTURE));
+        picture->SetBitmap(colours);
+        EXPECT_EQ(perform(a.dialog(), "@show 200"), "200 \"#203\"\n");
+        colours.DeleteObject();
+        EXPECT_EQ(perform(a.dialog(), "@show 200"), "200 \"\"\n");
+        a.click(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 TEST_F(UiTest, LinesADialogCannotTakeSayWhy) {
     struct Case {
         const char* line;

@@ -6,6 +6,7 @@
 
 struct HBITMAP__ {
     const cadui::res::Picture* picture = nullptr;
+    int resourceId = -1;  // the number of the bitmap resource it was loaded from
 };
 
 struct HICON__ {

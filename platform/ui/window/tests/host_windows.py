@@ -174,6 +174,21 @@ class Host:
         return status, transcript, error
 
 
+# What a prepared result's delivery into a fresh host's first drawing prints.
+DELIVERY = """Enter block name: <host>/Rumo/DEMO/{key}.DWG
+Specify insertion point: 0,0,0
+Enter X scale factor <1>: 
+Enter Y scale factor <use X scale factor>: 
+Specify rotation angle <0>: 
+Enter a scale factor (nX) or [Extents/Scale]: e
+Enter a scale factor (nX) or [Extents/Scale]: s
+Enter a scale factor (nX): 0.9x
+Current file format: DXF R2000 (AC1015)
+Enter file format [2000/DXF] <2000>: 
+Save drawing as <<host>/Drawing1.dwg>: <host>/Rumo/Result/{key}.DWG
+"""
+
+
 def same(what, actual, expected):
     if actual != expected:
         import difflib
@@ -394,28 +409,14 @@ Dialog: @show 202 217 218 219 OK
 218 ""
 219 ""
 OK "确认"
-Enter block name: <host>/Rumo/DEMO/HEA01.DWG
-Specify insertion point: 0,0,0
-Enter X scale factor <1>: 
-Enter Y scale factor <use X scale factor>: 
-Specify rotation angle <0>: 
-Enter a scale factor (nX) or [Extents/Scale]: e
-Enter a scale factor (nX) or [Extents/Scale]: s
-Enter a scale factor (nX): 0.9x
-Current file format: DXF R2000 (AC1015)
-Enter file format [2000/DXF] <2000>: 
-Save drawing as <<host>/Drawing1.dwg>: <host>/Rumo/Result/HEA01.DWG
-""")
+""" + DELIVERY.format(key="HEA01"))
     if not delivered:
         raise Failure("Rumo/Result/HEA01.TXT was not delivered")
 
 
-def main():
-    case = globals().get("case_" + (sys.argv[1] if len(sys.argv) > 1 else ""))
-    if case is None:
-        print(__doc__)
-        return 2
-    display = Display() if case is not case_nodisplay else None
+def run(case, on_display=True):
+    """Runs one case, on a display of its own unless told otherwise; returns the exit status."""
+    display = Display() if on_display else None
     try:
         case(display)
     except Failure as failure:
@@ -425,6 +426,14 @@ def main():
         if display is not None:
             display.close()
     return 0
+
+
+def main():
+    case = globals().get("case_" + (sys.argv[1] if len(sys.argv) > 1 else ""))
+    if case is None:
+        print(__doc__)
+        return 2
+    return run(case, on_display=case is not case_nodisplay)
 
 
 if __name__ == "__main__":
