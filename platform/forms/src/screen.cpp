@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -73,6 +74,8 @@ bool open(std::string& why) {
         return false;
     }
     fl_open_display(display);
+    // The desktop groups and names the program's windows by their class: the program's name.
+    Fl_Window::default_xclass(program_invocation_short_name);
     static const ScreenMetrics metrics;
     setTextMetrics(&metrics);
     displayOpen = true;
