@@ -62,12 +62,7 @@ TEST_F(Splashanim, TheFormIsAsDesigned) {
     EXPECT_EQ(form->Timer1->Interval, 400u);
     EXPECT_TRUE(form->Timer1->Enabled);
     EXPECT_TRUE(form->Timer1->running());
-
-    TIcon icon;
-    icon.LoadFromResourceID(HInstance, MAINICON);
-    EXPECT_EQ(icon.Width, 32);
-    EXPECT_EQ(icon.Height, 32);
-    EXPECT_EQ(icon.PixelFormat, pf4bit);
+    expectTheIcon();
 }
 
 TEST_F(Splashanim, TheGreetingCyclesThroughThreePlacesEvery400Milliseconds) {
@@ -102,31 +97,23 @@ TEST_F(Splashanim, AGreetingMovedElsewhereStaysWhereItIs) {
     }
 }
 
-TEST_F(Splashanim, AClickOnThePictureOrTheGreetingEndsTheProgram) {
+TEST_F(Splashanim, AClickOnThePictureOrTheGreetingOrAnyKeyEndsTheProgram) {
     // The greeting lies over the picture: a click there is the greeting's.
     for (const TPoint point : {TPoint{10, 10}, TPoint{form->txt1->Left + 5, form->txt1->Top + 5}}) {
-        TApplication another(nullptr);
-        Application = &another;
-        TForm1* shown = nullptr;
-        another.CreateForm(shown);
-        shown->mouseDown(mbLeft, point);
-        shown->mouseUp(mbLeft, point);
-        EXPECT_FALSE(shown->Visible);
-        EXPECT_TRUE(another.Terminated) << point.x << ", " << point.y;
-        Application = &application;
+        EXPECT_TRUE(endsTheProgram([point](TForm1& shown) {
+            shown.mouseDown(mbLeft, point);
+            shown.mouseUp(mbLeft, point);
+        })) << "a click at "
+            << point.x << ", " << point.y;
     }
-}
-
-TEST_F(Splashanim, AnyKeyEndsTheProgram) {
     for (const WORD key : {VK_SHIFT, WORD(VK_F1 + 4), WORD{'A'}, VK_ESCAPE, WORD{0}}) {
-        TApplication another(nullptr);
-        Application = &another;
-        TForm1* shown = nullptr;
-        another.CreateForm(shown);
-        shown->keyDown(key, TShiftState() << ssShift);
-        EXPECT_TRUE(another.Terminated) << "key 0x" << std::hex << key;
-        Application = &application;
+        EXPECT_TRUE(endsTheProgram([key](TForm1& shown) { shown.keyDown(key, TShiftState() << ssShift); }))
+            << "key 0x" << std::hex << key;
     }
+    EXPECT_FALSE(endsTheProgram([](TForm1& shown) {
+        shown.mouseDown(mbRight, {10, 10});
+        shown.mouseUp(mbRight, {10, 10});
+    })) << "the right button";
 }
 
 }  // namespace

@@ -33,27 +33,18 @@ TEST_F(Splashstill, TheFormIsAsDesigned) {
 
     // The program's name is the application's title: none is set.
     EXPECT_EQ(application.Title, std::string(program_invocation_short_name));
-
-    TIcon icon;
-    icon.LoadFromResourceID(HInstance, MAINICON);
-    EXPECT_EQ(icon.Width, 32);
-    EXPECT_EQ(icon.Height, 32);
-    EXPECT_EQ(icon.PixelFormat, pf4bit);
+    expectTheIcon();
 }
 
 TEST_F(Splashstill, AClickOnThePictureOrAnyKeyEndsTheProgram) {
-    form->mouseDown(mbLeft, {512, 374});
-    form->mouseUp(mbLeft, {512, 374});
-    EXPECT_TRUE(application.Terminated);
-
+    // The picture's last pixel the form shows.
+    EXPECT_TRUE(endsTheProgram([](TForm1& shown) {
+        shown.mouseDown(mbLeft, {512, 374});
+        shown.mouseUp(mbLeft, {512, 374});
+    }));
     for (const WORD key : {VK_SHIFT, VK_CONTROL, VK_F1, WORD{'Q'}}) {
-        TApplication another(nullptr);
-        Application = &another;
-        TForm1* shown = nullptr;
-        another.CreateForm(shown);
-        shown->keyDown(key, TShiftState());
-        EXPECT_TRUE(another.Terminated) << "key 0x" << std::hex << key;
-        Application = &application;
+        EXPECT_TRUE(endsTheProgram([key](TForm1& shown) { shown.keyDown(key, TShiftState()); }))
+            << "key 0x" << std::hex << key;
     }
 }
 

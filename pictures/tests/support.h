@@ -1,49 +1,35 @@
-// What the picture programs' tests share: a fresh application, a clock they move, and text measured
-// without a display.
+// What the picture programs' tests share: the program's main form made as the program makes it, on the
+// ground of the forms' tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "cadforms/clock.h"
-#include "cadforms/forms.h"
-#include "cadforms/metrics.h"
+#include "FormsTest.h"
 
 namespace pictures::testing {
 
-// Letters half as wide as the font is high, lines three pixels higher than the font.
-class HalfWidthMetrics : public cadforms::TextMetrics {
-public:
-    TSize extent(const TFont& font, const std::string& text) const override {
-        return TSize{static_cast<int>(text.size()) * font.pixelSize() / 2, font.pixelSize() + 3};
-    }
-};
-
-// The program's application made afresh, its main form made as the program makes it.
 template <class Form>
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public cadforms::testing::FormsTest {
 protected:
     void SetUp() override {
-        cadforms::setTextMetrics(&metrics);
-        cadforms::setClock(&clock);
-        m_previous = Application;
-        Application = &application;
+        FormsTest::SetUp();
         application.CreateForm(form);
     }
-    void TearDown() override {
-        Application = m_previous;
-        cadforms::setClock(nullptr);
-        cadforms::setTextMetrics(nullptr);
+
+    // Whether `act` on the main form of a run of its own ends the program.
+    template <class Act>
+    bool endsTheProgram(Act act) {
+        return FormsTest::endsTheProgram<Form>(act);
     }
 
-    HalfWidthMetrics metrics;
-    cadforms::ManualClock clock;
-    TApplication application{nullptr};
-    Form* form = nullptr;
+    // The program's icon: 32 × 32 pixels of 16 colours.
+    static void expectTheIcon() {
+        TIcon icon;
+        icon.LoadFromResourceID(HInstance, MAINICON);
+        EXPECT_EQ(icon.Width, 32);
+        EXPECT_EQ(icon.Height, 32);
+        EXPECT_EQ(icon.PixelFormat, pf4bit);
+    }
 
-private:
-    TApplication* m_previous = nullptr;
+    Form* form = nullptr;
 };
 
 }  // namespace pictures::testing

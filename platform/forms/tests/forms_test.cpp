@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cadforms/clock.h"
-#include "cadforms/forms.h"
-#include "cadforms/metrics.h"
+#include "FormsTest.h"
 #include "keymap.h"
 #include "raster.h"
 #include "testpictures.h"
@@ -18,33 +16,7 @@ namespace {
 
 using cadforms::Milliseconds;
 
-// Letters half as wide as the font is high, lines three pixels higher than the font.
-class HalfWidthMetrics : public cadforms::TextMetrics {
-public:
-    TSize extent(const TFont& font, const std::string& text) const override {
-        return TSize{static_cast<int>(text.size()) * font.pixelSize() / 2, font.pixelSize() + 3};
-    }
-};
-
-class FormsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        cadforms::setTextMetrics(&metrics);
-        cadforms::setClock(&clock);
-        previous = Application;
-        Application = &application;
-    }
-    void TearDown() override {
-        Application = previous;
-        cadforms::setClock(nullptr);
-        cadforms::setTextMetrics(nullptr);
-    }
-
-    HalfWidthMetrics metrics;
-    cadforms::ManualClock clock;
-    TApplication application{nullptr};
-    TApplication* previous = nullptr;
-};
+using cadforms::testing::FormsTest;
 
 TEST_F(FormsTest, FontSizesArePointsOfADisplayOf96PixelsPerInch) {
     struct Case {
