@@ -119,7 +119,8 @@ class Picture:
         return tuple(self.rgb[i:i + 3])
 
     def ink(self):
-        """The greeting's colour and the box its pixels fill (left, top, right, bottom), or None."""
+        """The greeting's colour and the box its pixels fill (left, top, right, bottom); None and None while
+        it does not show."""
         boxes = {}
         for y in range(self.height):
             for x in range(self.width):
@@ -128,9 +129,9 @@ class Picture:
                     continue
                 left, top, right, bottom = boxes.get(name, (x, y, x, y))
                 boxes[name] = (min(left, x), min(top, y), max(right, x), max(bottom, y))
-        if len(boxes) != 1:
+        if len(boxes) > 1:
             raise Failure("the greeting shows in %d colours at once: %r" % (len(boxes), boxes))
-        return next(iter(boxes.items()))
+        return next(iter(boxes.items())) if boxes else (None, None)
 
 
 class Program:
@@ -180,7 +181,7 @@ def greeting_seen(display, window, last):
     """The greeting once it shows in another colour than `last`."""
     def another():
         colour, box = display.pixels(window).ink()
-        return (colour, box) if colour != last else None
+        return (colour, box) if colour not in (None, last) else None
     return wait_until("the greeting in a colour other than " + str(last), another)
 
 
@@ -212,8 +213,8 @@ def case_splashanim_click(display):
         if abs(ratio - pixels / 19) > 0.1:
             raise Failure("the %s greeting is %d pixels wide, %.2f times the white one's %d" %
                           (name, width[name], ratio, width["white"]))
-    # The click lands where the greeting is now.
-    colour, ink = display.pixels(window).ink()
+    # The click lands where the greeting is now, just after it moved there.
+    colour, ink = greeting_seen(display, window, colour)
     display.xdo("mousemove", "--window", window, str((ink[0] + ink[2]) // 2), str((ink[1] + ink[3]) // 2),
                 "click", "1")
     program.ends_well()

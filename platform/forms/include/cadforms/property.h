@@ -51,7 +51,6 @@ public:
     ReadOnlyProperty(const ReadOnlyProperty&) = delete;
     ReadOnlyProperty& operator=(const ReadOnlyProperty&) = delete;
     operator T() const { return (m_owner->*m_get)(); }
-    T operator->() const { return static_cast<T>(*this); }  // for a property that holds an object
 
     friend bool operator==(const ReadOnlyProperty& property, const T& value) {
         return static_cast<T>(property) == value;
@@ -69,10 +68,6 @@ public:
     Set() = default;
     Set& operator<<(E value) {
         m_bits |= bit(value);
-        return *this;
-    }
-    Set& operator>>(E value) {
-        m_bits &= ~bit(value);
         return *this;
     }
     bool Contains(E value) const { return (m_bits & bit(value)) != 0; }
