@@ -1,0 +1,14 @@
+// splashstill: the about-box picture, until a click or a key ends it.
+#include "Unit1.h"
+
+int main() {
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const Exception& exception) {
+        Application->ShowException(exception);
+        return 1;
+    }
+    return 0;
+}
