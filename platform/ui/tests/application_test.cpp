@@ -38,7 +38,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 class ApplicationTest : public UiTest {
@@ -79,7 +79,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CMenuDialog, CFieldsDialog)
-ON_WM_SYSCOMMAND()
+    ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 TEST_F(ApplicationTest, TheApplicationObjectIsTheProgramsAndRunsItsInstance) {
@@ -212,7 +212,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CIconPainter, CDialog)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 TEST_F(UiTest, APaintHandlersDeviceContextEndsThePaint) {

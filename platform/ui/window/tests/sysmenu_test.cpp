@@ -36,8 +36,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CProgramDialog, CFieldsDialog)
-ON_WM_SYSCOMMAND()
-ON_COMMAND(ID_HELP, OnHelpKey)
+    ON_WM_SYSCOMMAND()
+    ON_COMMAND(ID_HELP, OnHelpKey)
 END_MESSAGE_MAP()
 
 class SystemMenuTest : public WindowTest {
