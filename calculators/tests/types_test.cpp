@@ -54,8 +54,9 @@ TEST(SolidTypes, TheTablesHaveTheirTypesRowsAndPictures) {
     }
     // KELDA's type 28 labels its fourth row without the equals sign; KELMO's sums take f1 to f6.
     EXPECT_STREQ(blankDiameterProgram().types[27].labels[3], "h2");
-    EXPECT_EQ(surfaceAreaProgram().types[25].labels,
-              (std::vector<const char*>{"f1", "f2", "f3", "f4", "f5", "f6"}));
+    const std::vector<const char*>& sums = surfaceAreaProgram().types[25].labels;
+    EXPECT_EQ(std::vector<std::string>(sums.begin(), sums.end()),
+              (std::vector<std::string>{"f1", "f2", "f3", "f4", "f5", "f6"}));
 }
 
 TEST(SolidTypes, TheSumsAddInTheirOwnOrder) {
