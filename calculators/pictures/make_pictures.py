@@ -15,7 +15,7 @@ import sys
 import sketch
 import solids
 import typespecs as specs
-from svg import CJK, CONDENSED, MONO, SANS, Svg
+from svg import CJK, CONDENSED, MONO, SANS, Svg, lettered
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FOLDERS = {"KELDA": os.path.join(HERE, "..", "KELDA", "pictures"),
@@ -122,8 +122,8 @@ def trim_table(title, description, corner, relative, columns, rows):
     top, head, row_h = 30, 34, 21
     ink = "#000000"
     # The corner cell names the rows' size; the columns share one heading, the relative size.
-    svg.text(left + first / 2, top + 26, corner, ink, 12, SANS, "middle", style="italic")
-    svg.text(left + first + 2 * width, top + 13, relative, ink, 12, CJK, "middle")
+    svg.text(left + first / 2, top + 26, lettered(corner), ink, 12, SANS, "middle", style="italic")
+    svg.text(left + first + 2 * width, top + 13, lettered(relative), ink, 12, CJK, "middle")
     for k, heading in enumerate(columns):
         svg.text(left + first + (k + 0.5) * width, top + 30, heading, ink, 11, CONDENSED, "middle")
     for r, (size, values) in enumerate(rows):
