@@ -39,3 +39,24 @@ function(add_script_tests)
             STATUS ${status} ARGS ${T_ARGS})
     endforeach()
 endfunction()
+
+# add_program_script_tests(PROGRAM target DIR dir CASES name:status...)
+#
+# A dialog program run headless on a script of '@' lines, one test per case: DIR/name.scr (the script
+# UI_SCRIPT names) against DIR/name.out (its transcript), and DIR/name.err (its standard error) when there
+# is one; the exit status must be the one given.
+function(add_program_script_tests)
+    cmake_parse_arguments(T "" "PROGRAM;DIR" "CASES" ${ARGN})
+    foreach(case ${T_CASES})
+        string(REPLACE ":" ";" parts ${case})
+        list(GET parts 0 script)
+        list(GET parts 1 status)
+        set(errors "")
+        if(EXISTS ${T_DIR}/${script}.err)
+            set(errors ${T_DIR}/${script}.err)
+        endif()
+        add_test(NAME program_${T_PROGRAM}_${script}
+            COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-program-test.sh $<TARGET_FILE:${T_PROGRAM}>
+                    ${T_DIR}/${script}.scr ${T_DIR}/${script}.out ${status} ${errors})
+    endforeach()
+endfunction()

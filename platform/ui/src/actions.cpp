@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "cadui/image.h"
+#include "cadui/app.h"
+#include "cadui/menu.h"
 #include "cadui/presenter.h"
 #include "cadui/wnd.h"
 
@@ -260,6 +262,23 @@ void Actions::enter() {
     runIdle();
 }
 
+void Actions::help() {
+    sendMessage(window(), WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+    runIdle();
+}
+
+void Actions::sysCommand(UINT id) {
+    HWND dialog = window();
+    HMENU menu = systemMenu(dialog);
+    if (menu == nullptr) throw ActionError("the dialog has no system menu");
+    const MenuItem* item = findMenuItem(menu, id, MF_BYCOMMAND);
+    if (item == nullptr) throw ActionError("the system menu has no command " + std::to_string(id));
+    if (!item->enabled())
+        throw ActionError("the system menu's command " + std::to_string(id) + " is disabled");
+    sendMessage(dialog, WM_SYSCOMMAND, id, 0);
+    runIdle();
+}
+
 LRESULT Actions::send(UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = sendMessage(window(), message, wParam, lParam);
     runIdle();
@@ -295,6 +314,23 @@ std::string Actions::show(const std::vector<int>& ids) const {
         if (c->kind == WindowKind::ComboBox || c->kind == WindowKind::ListBox) {
             out += " sel=" + std::to_string(c->selection);
         }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string Actions::showSystemMenu() const {
+    HMENU menu = systemMenu(window());
+    if (menu == nullptr) throw ActionError("the dialog has no system menu");
+    std::string out;
+    for (const MenuItem& item : menu->items) {
+        if (item.separator()) {
+            out += "-\n";
+            continue;
+        }
+        out += std::to_string(item.id) + " \"" + escapeText(item.text) + "\"";
+        if (!item.enabled()) out += " disabled";
+        if (item.flags & MF_CHECKED) out += " checked";
         out += "\n";
     }
     return out;
@@ -337,6 +373,18 @@ struct LineReader {
         if (w.empty() || error != std::errc() || end != w.data() + w.size()) {
             throw ActionError(std::string(what) + " is missing or not a number");
         }
+        return value;
+    }
+    // A menu command: decimal, or hexadecimal after 0x.
+    UINT menuId() {
+        const std::string_view w = word();
+        const bool hex = w.size() > 2 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X');
+        const std::string_view digits = hex ? w.substr(2) : w;
+        unsigned value = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+            throw ActionError("\"" + std::string(w) + "\" is not a menu command");
         return value;
     }
     // The rest of the line, or a quoted text with \" \\ \n \t escapes ("" is the empty text).
@@ -401,7 +449,8 @@ std::string perform(HWND dialog, std::string_view line) {
         const int index = reader.count("the item number");
         reader.end();
         actions.select(id, index);
-    } else if (command == "activate" || command == "deactivate" || command == "close" || command == "enter") {
+    } else if (command == "activate" || command == "deactivate" || command == "close" || command == "enter" ||
+               command == "help") {
         reader.end();
         if (command == "activate")
             actions.activate();
@@ -409,8 +458,15 @@ std::string perform(HWND dialog, std::string_view line) {
             actions.deactivate();
         else if (command == "close")
             actions.close();
+        else if (command == "help")
+            actions.help();
         else
             actions.enter();
+    } else if (command == "sysmenu") {
+        if (reader.atEnd()) return actions.showSystemMenu();
+        const UINT id = reader.menuId();
+        reader.end();
+        actions.sysCommand(id);
     } else if (command == "show") {
         std::vector<int> ids;
         while (!reader.atEnd()) ids.push_back(reader.id());

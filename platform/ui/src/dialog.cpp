@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "cad/resource.h"
+#include "cadui/app.h"
 #include "cadui/module.h"
 #include "cadui/presenter.h"
 #include "cadwin/numbers.h"
@@ -154,12 +155,20 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
     if (control != nullptr) control->SetFocus();
 }
 
+BOOL CDialog::OnCmdMsg(UINT id, int code) {
+    if (CWnd::OnCmdMsg(id, code)) return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(id, code);
+}
+
 void CDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) return OnInitDialog();
@@ -256,9 +265,13 @@ void exchangeIndex(CDataExchange* pDX, int id, int& index) {
 
 }  // namespace
 
-void DDX_CBIndex(CDataExchange* pDX, int id, int& index) { exchangeIndex(pDX, id, index); }
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
+    exchangeIndex(pDX, id, index);
+}
 
-void DDX_LBIndex(CDataExchange* pDX, int id, int& index) { exchangeIndex(pDX, id, index); }
+void DDX_LBIndex(CDataExchange* pDX, int id, int& index) {
+    exchangeIndex(pDX, id, index);
+}
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value) {
     HWND first = pDX->PrepareCtrl(id);

@@ -6,6 +6,7 @@
 
 #include "cad/resource.h"
 #include "cadui/controls.h"
+#include "cadui/menu.h"
 #include "internal.h"
 
 HWND__::HWND__() = default;

@@ -91,6 +91,9 @@ TEST_F(UiTest, LinesADialogCannotTakeSayWhy) {
         {"@close now", "unexpected \"now\""},
         {"@show 202 999", "the dialog has no control 999"},
         {"@answer OK", "no message box is open"},
+        {"@sysmenu 99", "the system menu has no command 99"},
+        {"@sysmenu 0xz", "\"0xz\" is not a menu command"},
+        {"@help me", "unexpected \"me\""},
         {"@frobnicate 1", "\"@frobnicate\" is not a dialog line"},
     };
     CFieldsDialog dialog;

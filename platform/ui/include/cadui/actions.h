@@ -36,11 +36,16 @@ public:
     void close();       // the close box
     void escape();
     void enter();  // clicks the default button
+    void help();   // F1: the standard help command
+    // Chooses the command of the dialog's system menu (WM_SYSCOMMAND), which must be there and enabled.
+    void sysCommand(UINT id);
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // One line per control, in template order (all) or in the order given:
     // ID "TEXT"[ disabled][ hidden][ checked][ sel=N]
     std::string show(const std::vector<int>& ids = {}) const;
+    // The system menu, one line per item: ID "TEXT"[ disabled][ checked], a separator as "-".
+    std::string showSystemMenu() const;
 
     HWND dialog() const;  // null once the dialog is gone
     bool alive() const { return m_dialog.alive(); }

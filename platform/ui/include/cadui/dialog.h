@@ -31,6 +31,9 @@ public:
     // Fills the dialog's lists from its template's initial data (DLGINIT).
     BOOL ExecuteDlgInit(UINT templateId);
 
+    // Commands the dialog does not take go on to the application object, when the program has one.
+    BOOL OnCmdMsg(UINT id, int code) override;
+
     UINT m_nIDHelp = 0;
     CWnd* m_pParentWnd = nullptr;
 

@@ -89,6 +89,7 @@ inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
+inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
@@ -221,3 +222,9 @@ struct HICON__;
 using HBITMAP = HBITMAP__*;
 using HICON = HICON__*;
 using HCURSOR = HICON;
+
+// Menus, and the device contexts painting draws on.
+struct HMENU__;
+using HMENU = HMENU__*;
+struct HDC__;
+using HDC = HDC__*;

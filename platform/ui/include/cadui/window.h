@@ -68,6 +68,8 @@ struct HWND__ {
     HBITMAP bitmap = nullptr;  // the picture a static or button shows
     HICON icon = nullptr;
 
+    std::unique_ptr<HMENU__> systemMenu;  // made on first use, see cadui::systemMenu
+
     int invalidations = 0;  // times the window was invalidated (a repaint asked for)
     bool needsPaint = false;
 

@@ -7,6 +7,7 @@
 #include "cadui/window.h"
 
 class CDataExchange;
+class CMenu;
 
 namespace cadui {
 struct WindowAccess;
@@ -55,6 +56,8 @@ public:
     CWnd* SetActiveWindow();
     HICON SetIcon(HICON icon, BOOL big);
     HICON GetIcon(BOOL big) const;
+    // The window's system menu, to add commands to; revert TRUE puts back the standard one and returns null.
+    CMenu* GetSystemMenu(BOOL revert) const;
     void GetClientRect(LPRECT rect) const;
     void GetWindowRect(LPRECT rect) const;
 

@@ -1,8 +1,14 @@
 // A dialog's window: its controls at their template places, the dialog keys (Tab, arrows in a group,
 // Enter, Escape) and the close box.
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_Item.H>
 
 #include <algorithm>
+#include <string>
+
+#include "cadui/app.h"
+#include "cadui/image.h"
+#include "cadui/menu.h"
 
 #include "caduiwindow/screen.h"
 #include "paint.h"
@@ -117,6 +123,63 @@ void DialogView::refresh() {
         m_shown = false;
     }
     if (m_shown) syncFocus();
+    refreshIcons();
+}
+
+void DialogView::refreshIcons() {
+    HWND n = node();
+    if (n == nullptr || (n->dialog->bigIcon == m_bigIcon && n->dialog->smallIcon == m_smallIcon)) return;
+    m_bigIcon = n->dialog->bigIcon;
+    m_smallIcon = n->dialog->smallIcon;
+    std::vector<std::unique_ptr<paint::Picture>> pictures;
+    for (HICON icon : {m_bigIcon, m_smallIcon}) {
+        if (icon != nullptr && icon->picture != nullptr)
+            pictures.push_back(std::make_unique<paint::Picture>(*icon->picture));
+    }
+    std::vector<const Fl_RGB_Image*> images;
+    for (const auto& picture : pictures) images.push_back(&picture->image());
+    // The window keeps copies.
+    icons(images.data(), static_cast<int>(images.size()));
+}
+
+bool DialogView::overControl(int x, int y) const {
+    for (const ControlView* view : m_controls) {
+        const Fl_Widget& w = const_cast<ControlView*>(view)->widget();
+        if (view->focusable() && w.visible() && x >= w.x() && x < w.x() + w.w() && y >= w.y() &&
+            y < w.y() + w.h())
+            return true;
+    }
+    return false;
+}
+
+// The menu's items as FLTK's: '&' marks the mnemonic in both; what follows a tab (the key that also
+// chooses the item) is not shown; a separator is a divider under the item before it.
+void DialogView::systemMenu(int x, int y) {
+    HWND n = node();
+    HMENU menu = n != nullptr ? cadui::systemMenu(n) : nullptr;
+    if (menu == nullptr) return;
+    std::vector<std::string> labels;
+    std::vector<Fl_Menu_Item> items;
+    for (const MenuItem& item : menu->items) {
+        if (item.separator()) {
+            if (!items.empty()) items.back().flags |= FL_MENU_DIVIDER;
+            continue;
+        }
+        labels.push_back(item.text.substr(0, item.text.find('\t')));
+        Fl_Menu_Item shown{};
+        shown.user_data_ = reinterpret_cast<void*>(item.id);
+        shown.flags = item.enabled() ? 0 : FL_MENU_INACTIVE;
+        shown.labelfont_ = paint::kFont;
+        shown.labelsize_ = n->dialog->units.baseY;
+        items.push_back(shown);
+    }
+    if (items.empty()) return;
+    for (std::size_t i = 0; i < items.size(); ++i) items[i].text = labels[i].c_str();
+    items.push_back(Fl_Menu_Item{});
+    const Fl_Menu_Item* chosen = items.front().popup(x, y);
+    if (chosen == nullptr) return;
+    const auto id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(chosen->user_data_));
+    perform(n, [id](Actions& actions) { actions.sysCommand(id); });
 }
 
 // The focus, while the window has the keyboard: the dialog's code moved it (or the window has just got it
@@ -140,6 +203,29 @@ void DialogView::syncFocus() {
 }
 
 int DialogView::handle(int event) {
+    const bool key = (event == FL_KEYBOARD || event == FL_SHORTCUT) && node() != nullptr;
+    const int modifiers = Fl::event_state() & (FL_CTRL | FL_ALT | FL_META | FL_SHIFT);
+    // The system menu: Alt+Space, or the right button on the dialog's face, since the window manager may
+    // keep the caption's menu for itself. Alt+F4 is its Close.
+    if (key && modifiers == FL_ALT && Fl::event_key() == ' ') {
+        systemMenu(0, 0);
+        return 1;
+    }
+    if (key && modifiers == FL_ALT && Fl::event_key() == FL_F + 4) {
+        HMENU menu = cadui::systemMenu(node());
+        if (const MenuItem* close = findMenuItem(menu, SC_CLOSE, MF_BYCOMMAND); close && close->enabled())
+            perform(node(), [](Actions& actions) { actions.sysCommand(SC_CLOSE); });
+        return 1;
+    }
+    if (event == FL_PUSH && node() != nullptr && Fl::event_button() == FL_RIGHT_MOUSE &&
+        !overControl(Fl::event_x(), Fl::event_y())) {
+        systemMenu(Fl::event_x(), Fl::event_y());
+        return 1;
+    }
+    if (key && modifiers == 0 && Fl::event_key() == FL_F + 1) {
+        perform(node(), [](Actions& actions) { actions.help(); });
+        return 1;
+    }
     if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && node() != nullptr &&
         (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) == 0) {
         const int key = Fl::event_key();

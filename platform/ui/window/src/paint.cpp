@@ -43,8 +43,33 @@ bool isWide(char32_t c) {
     return c >= 0x2E80 && c < 0xFFF0;
 }
 
+// The dialogs' own font has blanks half an em wide, as its Latin letters are; the face drawn here has
+// narrower ones, which would close the gaps the dialogs' texts leave with blanks (for a list set into a
+// group box's caption, say). Blanks are laid out at half the font's size instead.
+double blankWidth() {
+    return fl_size() / 2.0;
+}
+
+// Calls draw(begin, end, x) for each run of the text between blanks, x its offset from the text's start;
+// returns the width of the whole.
+template <class Draw>
+double runs(std::string_view text, std::size_t begin, std::size_t end, Draw draw) {
+    double x = 0;
+    std::size_t run = begin;
+    for (std::size_t at = begin; at <= end; ++at) {
+        if (at < end && text[at] != ' ') continue;
+        if (at > run) {
+            draw(run, at, x);
+            x += fl_width(text.data() + run, static_cast<int>(at - run));
+        }
+        if (at < end) x += blankWidth();
+        run = at + 1;
+    }
+    return x;
+}
+
 int width(std::string_view text, std::size_t begin, std::size_t end) {
-    return static_cast<int>(fl_width(text.data() + begin, static_cast<int>(end - begin)) + 0.5);
+    return static_cast<int>(runs(text, begin, end, [](std::size_t, std::size_t, double) {}) + 0.5);
 }
 
 // Tabs to blanks up to the next multiple of eight columns, a CJK character counting two.
@@ -196,13 +221,15 @@ void text(std::string_view raw, int x, int y, int w, int h, const TextStyle& sty
         int left = x;
         if (style.align == Align::Center) left = x + (w - lineWidth) / 2;
         if (style.align == Align::Right) left = x + w - lineWidth;
-        const auto length = static_cast<int>(line.end - line.begin);
         const int baseline = top + ascent;
         // Disabled texts are embossed: a light copy below and to the right of the grey one.
         for (int pass = embossed ? 0 : 1; pass < 2; ++pass) {
             const int shift = pass == 0 ? 1 : 0;
             fl_color(pass == 0 ? kHighlight : style.color);
-            fl_draw(shown.data() + line.begin, length, left + shift, baseline + shift);
+            runs(shown, line.begin, line.end, [&](std::size_t from, std::size_t to, double x) {
+                fl_draw(shown.data() + from, static_cast<int>(to - from), static_cast<int>(left + shift + x + 0.5),
+                        baseline + shift);
+            });
             if (marked.underline >= line.begin && marked.underline < line.end) {
                 const int from = left + width(shown, line.begin, marked.underline);
                 const int to = from + width(shown, marked.underline,

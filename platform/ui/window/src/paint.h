@@ -97,6 +97,7 @@ public:
     int height() const { return m_height; }
     Fl_Color topLeft() const { return m_topLeft; }
     void draw(int x, int y) const;
+    const Fl_RGB_Image& image() const { return *m_image; }
 
 private:
     int m_width;

@@ -7,6 +7,7 @@
 #include <FL/Fl_Double_Window.H>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "cadui/actions.h"
@@ -75,6 +76,11 @@ private:
     void tab(bool backwards);
     void arrow(int key);
     void onClose();
+    // The system menu as a pop-up at x, y; its choice is the menu's command.
+    void systemMenu(int x, int y);
+    // The dialog's icons as the window's, for the window manager's caption and task bar.
+    void refreshIcons();
+    bool overControl(int x, int y) const;
 
     WindowRef m_node;
     std::vector<ControlView*> m_controls;  // template order; the widgets belong to the window
@@ -83,6 +89,8 @@ private:
     bool m_placed = false;
     HWND m_focus = nullptr;  // the focus last shown or taken from the window
     int m_invalidations = 0;
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
 };
 
 // The program's name, as the display was opened for it.

@@ -21,9 +21,19 @@ std::vector<std::string> wrapped(std::string_view text, int limit) {
     return linesOf(text, screen::paint::wrap(text, limit));
 }
 
+// What a text measures: the face's own widths, and half an em for each blank, as the dialogs' font has.
 int widthOf(const std::string& text) {
     fl_font(screen::paint::kFont, 13);
-    return static_cast<int>(fl_width(text.c_str()) + 0.5);
+    double width = 0;
+    std::size_t run = 0;
+    for (std::size_t blank = text.find(' '); run <= text.size(); blank = text.find(' ', run)) {
+        const std::size_t end = blank == std::string::npos ? text.size() : blank;
+        width += fl_width(text.c_str() + run, static_cast<int>(end - run));
+        if (blank == std::string::npos) break;
+        width += 13 / 2.0;
+        run = blank + 1;
+    }
+    return static_cast<int>(width + 0.5);
 }
 
 TEST(Paint, LinesBreakAtBlanksOrBetweenChineseCharactersAndNeverRunOver) {
@@ -51,6 +61,13 @@ TEST(Paint, LinesBreakAtBlanksOrBetweenChineseCharactersAndNeverRunOver) {
             }
         }
     }
+}
+
+TEST(Paint, BlanksAreHalfAnEmWideAsInTheDialogsFont) {
+    // A caption that leaves room with ten blanks for a list set into it: 60 pixels at 12, as 宋体 9 has.
+    EXPECT_EQ(screen::paint::textWidth("          ", 12, false), 60);
+    EXPECT_EQ(screen::paint::textWidth("请选择          示意图：", 12, false),
+              screen::paint::textWidth("请选择示意图：", 12, false) + 60);
 }
 
 TEST(Paint, AMnemonicIsTheCharacterAfterASingleAmpersand) {

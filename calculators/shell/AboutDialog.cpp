@@ -1,0 +1,5 @@
+#include "AboutDialog.h"
+
+#include "calcids.h"
+
+CAboutDialog::CAboutDialog() : CDialog(IDD_ABOUTBOX) {}
