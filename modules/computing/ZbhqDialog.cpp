@@ -1,5 +1,13 @@
 #include "ZbhqDialog.h"
 
+#include <string>
+#include <vector>
+
+#include "HostEdge.h"
+#include "LoftingPoints.h"
+#include "PointExport.h"
+#include "ReportOut.h"
+#include "cad/ads.h"
 #include "cad/docman.h"
 #include "cadhostui/hostui.h"
 #include "framework/ModuleEntry.h"
@@ -31,6 +39,14 @@ void EnableItem(CWnd& dialog, int id, BOOL enable) {
     if (CWnd* item = dialog.GetDlgItem(id)) item->EnableWindow(enable);
 }
 
+// Where the file dialog proposes to save the list: the host's folder, then Rumo/Result/, then the name; the
+// name alone when the host's program is not found.
+std::string DefaultListPath(const CString& fileName) {
+    const std::optional<std::string> program = vo6::hostEdge().findFile("acad.exe");
+    if (!program) return fileName.GetString();
+    return program->substr(0, program->rfind('/') + 1) + "Rumo/Result/" + fileName.GetString();
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(Czbhq, CAcUiDialog)
@@ -51,6 +67,7 @@ BEGIN_MESSAGE_MAP(Czbhq, CAcUiDialog)
     ON_BN_CLICKED(IDC_ZBHQ_DELETE, OnDeletePoint)
     ON_BN_CLICKED(IDC_ZBHQ_DELETE_ALL, OnDeleteAllPoints)
     ON_BN_CLICKED(IDC_ZBHQ_DRAW, OnDrawDivisionLines)
+    ON_BN_CLICKED(IDOK, OnSavePoints)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -171,6 +188,26 @@ void Czbhq::OnDrawDivisionLines() {
     UpdateData(TRUE);
     ShowWindow(SW_HIDE);
     QueueLispCall("(hzdfx) ");
+}
+
+// The rows go out sorted by x; the tool stays open with its list as it was.
+void Czbhq::OnSavePoints() {
+    UpdateData(TRUE);
+    const int count = m_pointList.GetCount();
+    std::vector<std::string> rows;
+    for (int row = 0; row < count; ++row) {
+        CString text;
+        m_pointList.GetText(row, text);
+        rows.emplace_back(text.GetString());
+    }
+    const std::vector<vo6::Point3> points = vo6::SortedByX(rows);
+    resbuf* chosen = acutNewRb(RTSTR);
+    if (acedGetFileD(vo6::kPathDialogTitle, DefaultListPath(m_fileName).c_str(),
+                     m_fileType == 0 ? "txt" : "doc", 1, chosen) == RTNORM &&
+        chosen->resval.rstring != nullptr) {
+        WritePointsTxt(chosen->resval.rstring, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
+    }
+    acutRelRb(chosen);
 }
 
 void YRZBHQ() {
