@@ -1,10 +1,11 @@
 // The dialog framework: text, windows, controls, message maps, dialogs and data exchange, module
-// attachment and message boxes, under the names the suite's code uses.
+// attachment, message boxes and exceptions, under the names the suite's code uses.
 #pragma once
 
 #include "cadui/cstring.h"
 #include "cadui/controls.h"
 #include "cadui/dialog.h"
+#include "cadui/exception.h"
 #include "cadui/module.h"
 #include "cadui/object.h"
 #include "cadui/types.h"
