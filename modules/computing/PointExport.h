@@ -14,3 +14,12 @@ inline constexpr char kPointsWritten[] = "\n\n    结果数据已成功写入文
 // fails is reported as a report that could not be written, and leaves any earlier file as it was.
 void WritePointsTxt(const std::string& path, int count, std::span<const vo6::Point3> points, int divideX,
                     int divideY, double stepX, double stepY);
+
+// Writes the document through the word processor's automation: the word processor found running or
+// started, a copy of the target that it holds open closed unsaved, a new document with the heading, the
+// known data and the point table saved at the path, and the word processor shown with it. A word processor
+// that can be neither found nor started is told in a message box. A call that fails ends the export there
+// and reaches the framework's error report, once the word processor is shown again and every reference to
+// it has been released.
+void WritePointsDoc(const std::string& path, int count, std::span<const vo6::Point3> points, int divideX,
+                    int divideY, double stepX, double stepY);

@@ -1,5 +1,6 @@
 #include "ZbhqDialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,13 +202,17 @@ void Czbhq::OnSavePoints() {
         rows.emplace_back(text.GetString());
     }
     const std::vector<vo6::Point3> points = vo6::SortedByX(rows);
-    resbuf* chosen = acutNewRb(RTSTR);
+    // Released however the export ends: a failed automation call ends it with an exception.
+    const std::unique_ptr<resbuf, int (*)(resbuf*)> chosen(acutNewRb(RTSTR), acutRelRb);
     if (acedGetFileD(vo6::kPathDialogTitle, DefaultListPath(m_fileName).c_str(),
-                     m_fileType == 0 ? "txt" : "doc", 1, chosen) == RTNORM &&
-        chosen->resval.rstring != nullptr) {
-        WritePointsTxt(chosen->resval.rstring, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
-    }
-    acutRelRb(chosen);
+                     m_fileType == 0 ? "txt" : "doc", 1, chosen.get()) != RTNORM ||
+        chosen->resval.rstring == nullptr)
+        return;
+    const std::string path = chosen->resval.rstring;
+    if (m_fileType == 0)
+        WritePointsTxt(path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
+    else
+        WritePointsDoc(path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
 }
 
 void YRZBHQ() {
