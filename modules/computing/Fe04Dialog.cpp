@@ -3,9 +3,8 @@
 #include <array>
 
 #include "HeadArc.h"
-#include "cadhostui/hostui.h"
 #include "framework/ParameterDialog.h"
-#include "framework/PreparedResultCommand.h"
+#include "ModelessTool.h"
 #include "resource.h"
 
 using fieldchecks::HandlerCheck;
@@ -108,14 +107,5 @@ void CFe04::PostNcDestroy() {
 }
 
 void YRFE04() {
-    if (theFe04Dialog != nullptr) {
-        theFe04Dialog->ShowWindow(SW_SHOWNORMAL);
-        return;
-    }
-    const ModuleResourceScope resources;
-    theFe04Dialog = new CFe04(acedGetAcadFrame());
-    if (!theFe04Dialog->Create(IDD_FE04, acedGetAcadFrame())) {
-        delete theFe04Dialog;
-        theFe04Dialog = nullptr;
-    }
+    ShowTool(theFe04Dialog, IDD_FE04);
 }

@@ -12,7 +12,7 @@
 #include "cad/docman.h"
 #include "cadhostui/hostui.h"
 #include "framework/ModuleEntry.h"
-#include "framework/PreparedResultCommand.h"
+#include "ModelessTool.h"
 #include "resource.h"
 
 Czbhq* theZbhqDialog = nullptr;
@@ -216,14 +216,5 @@ void Czbhq::OnSavePoints() {
 }
 
 void YRZBHQ() {
-    if (theZbhqDialog != nullptr) {
-        theZbhqDialog->ShowWindow(SW_SHOWNORMAL);
-        return;
-    }
-    const ModuleResourceScope resources;
-    theZbhqDialog = new Czbhq(acedGetAcadFrame());
-    if (!theZbhqDialog->Create(IDD_ZBHQ, acedGetAcadFrame())) {
-        delete theZbhqDialog;
-        theZbhqDialog = nullptr;
-    }
+    ShowTool(theZbhqDialog, IDD_ZBHQ);
 }

@@ -9,6 +9,7 @@
 
 #include "LoftingSession.h"
 #include "TextFiles.h"
+#include "ReadDocx.h"
 #include "cadoffice/wordprocessor.h"
 
 namespace cadhost {
@@ -128,15 +129,6 @@ namespace wp = cadoffice::wordprocessor;
 using test::contains;
 using test::LoftingTool;
 
-std::string ReadDocx(const fs::path& path) {
-    const std::string command = std::string(PYTHON) + " " + READ_DOCX + " '" + path.string() + "' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) out += buffer;
-    return out;
-}
-
 // The word processor starts afresh for each test and is left as it was found.
 class DocumentExport : public LoftingTool {
 protected:
@@ -236,7 +228,7 @@ TEST_F(DocumentExport, MakesTheWordProcessorsCallsInTheirOrder) {
     EXPECT_TRUE(wp::visible());
     EXPECT_EQ(wp::documentNames(), std::vector<std::string>{path});
     EXPECT_EQ(wp::references(), 0);
-    EXPECT_EQ(ReadDocx(path),
+    EXPECT_EQ(cadoffice::test::ReadDocx(path),
               "P|            ****** 展开图放样点坐标值获取 ******|14b\n"
               "P|文件名：" +
                   path +
@@ -301,7 +293,7 @@ TEST_F(DocumentExport, SixHundredPointsFillATableOfThreeHundredAndThreeRows) {
     run(picking(points));
     const std::string path = result("many.doc");
     run({"@click OK", path});
-    const std::string document = ReadDocx(path);
+    const std::string document = cadoffice::test::ReadDocx(path);
     // 603 points: the header and 302 rows of two, the last one half full.
     EXPECT_TRUE(contains(document, "\nT|303|8\n")) << document.substr(0, 2000);
     EXPECT_TRUE(contains(document, "\nC|303|1|603\nC|303|2|1600.00\nC|303|3|600.00\nC|303|4|0.00\nP||\n"));

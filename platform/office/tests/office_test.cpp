@@ -12,6 +12,7 @@
 
 #include "cadoffice/automation.h"
 #include "cadoffice/wordprocessor.h"
+#include "ReadDocx.h"
 
 namespace {
 
@@ -68,15 +69,6 @@ Ref start() {
     void* object = nullptr;
     EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, &object), S_OK);
     return Ref(static_cast<IDispatch*>(object));
-}
-
-std::string readDocx(const fs::path& path) {
-    const std::string command = std::string(PYTHON) + " " + READ_DOCX + " '" + path.string() + "' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) out += buffer;
-    return out;
 }
 
 class WordProcessor : public ::testing::Test {
@@ -167,7 +159,7 @@ TEST_F(WordProcessor, WritesADocumentThatPythonDocxReadsBack) {
         EXPECT_STREQ(name.bstrVal, path.c_str());
         VariantClear(&name);
     }
-    EXPECT_EQ(readDocx(path),
+    EXPECT_EQ(cadoffice::test::ReadDocx(path),
               "P|   标题 & <title>|14b\n"
               "P|第一行\tA|10.5\n"
               "P||\n"
