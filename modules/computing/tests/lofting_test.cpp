@@ -103,6 +103,25 @@ TEST_F(LoftingTool, MovingTheDrawingMovesTheRowsWithTheMarks) {
     EXPECT_EQ(count("mark"), 1u);
 }
 
+TEST_F(LoftingTool, AMoveTheHostRefusesIsToldAndLeavesTheRows) {
+    // Everything lies on a locked layer: there is nothing to move, and the host refuses the move.
+    run({"YRZBHQ", "@click 203", "5,5", "LAYER lo 0", ""});
+    const std::string transcript = run({"@click 202", "1,1", "2,2"});
+    EXPECT_TRUE(contains(transcript, "[alert] 移动失败\n")) << transcript;
+    EXPECT_EQ(rows(), std::vector<std::string>{"5.00  5.00  0.00"});
+    EXPECT_EQ(placed()[0].at, AcGePoint3d(5, 5, 0));
+}
+
+TEST_F(LoftingTool, UnloadingTheModuleClosesItsToolsAndALoadStartsAfresh) {
+    run({"YRZBHQ", "@click 203", "1,2", "YRFE04", "@set 202 300"});
+    run({"UNLOAD RUVO6"});
+    EXPECT_EQ(cadui::newestModelessDialog(), nullptr);
+    run({"LOAD " + test::kModule, "YRZBHQ"});
+    EXPECT_TRUE(rows().empty());
+    run({"YRFE04"});
+    EXPECT_EQ(show({202}), "202 \"200\"\n");
+}
+
 TEST_F(LoftingTool, TheDrawButtonWantsADivisionWithAStepAndTheStepEditsFollowTheirBoxes) {
     run({"YRZBHQ"});
     const struct {
