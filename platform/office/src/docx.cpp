@@ -47,13 +47,12 @@ void insertAtEnd(Flow& flow, std::string_view text, const Font& font) {
 }
 
 void addTableAtEnd(Flow& flow, std::shared_ptr<Table> table) {
-    if (flow.empty() || !std::holds_alternative<Paragraph>(flow.back())) flow.emplace_back(Paragraph{});
-    if (std::get<Paragraph>(flow.back()).empty()) {
-        flow.insert(flow.end() - 1, std::move(table));
-    } else {
-        flow.emplace_back(std::move(table));
-        flow.emplace_back(Paragraph{});
-    }
+    // An empty last paragraph gives way to the table; one with text stays before it.
+    if (!flow.empty() && std::holds_alternative<Paragraph>(flow.back()) &&
+        std::get<Paragraph>(flow.back()).empty())
+        flow.pop_back();
+    flow.emplace_back(std::move(table));
+    flow.emplace_back(Paragraph{});
 }
 
 namespace {
