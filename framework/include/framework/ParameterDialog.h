@@ -92,21 +92,23 @@ fieldchecks::Values Values(const Dialog& dialog, std::span<const ValueRead<Dialo
 }
 
 // Shows a check's outcome: on success the three lines (and any spare warning statics after them, in id
-// order) are emptied and OK is enabled; on failure line 1 is "警告！", lines 2 and 3 the pair, and OK is
-// disabled. The dialog's members m_warnTitle, m_warnProblem, m_warnAdvice and m_btnOK are the lines and OK.
+// order) are emptied and the guarded button (OK, or a tool's calculate button) is enabled; on failure line
+// 1 is "警告！", lines 2 and 3 the pair, and the button is disabled. The dialog's members m_warnTitle,
+// m_warnProblem and m_warnAdvice are the lines.
 template <class Dialog>
-void ShowOutcome(Dialog& dialog, const fieldchecks::Outcome& outcome, std::span<const int> spareStatics) {
+void ShowOutcome(Dialog& dialog, const fieldchecks::Outcome& outcome, CButton& guarded,
+                 std::span<const int> spareStatics = {}) {
     if (outcome.pass) {
         dialog.m_warnTitle.SetWindowText("");
         dialog.m_warnProblem.SetWindowText("");
         dialog.m_warnAdvice.SetWindowText("");
         for (const int id : spareStatics) dialog.SetDlgItemText(id, "");
-        dialog.m_btnOK.EnableWindow(TRUE);
+        guarded.EnableWindow(TRUE);
     } else {
         dialog.m_warnTitle.SetWindowText(fieldchecks::kWarnTitle);
         dialog.m_warnProblem.SetWindowText(outcome.pair.problem.c_str());
         dialog.m_warnAdvice.SetWindowText(outcome.pair.advice.c_str());
-        dialog.m_btnOK.EnableWindow(FALSE);
+        guarded.EnableWindow(FALSE);
     }
 }
 
@@ -138,6 +140,12 @@ bool CheckFirstFailure(Dialog& dialog, const fieldchecks::HandlerCheck& check,
                           outcome.pair.advice.c_str());
     }
     return outcome.pass;
+}
+
+// The outcome of a parameter dialog's check, its member m_btnOK the guarded button.
+template <class Dialog>
+void ShowOutcome(Dialog& dialog, const fieldchecks::Outcome& outcome, std::span<const int> spareStatics) {
+    ShowOutcome(dialog, outcome, dialog.m_btnOK, spareStatics);
 }
 
 // The check a change handler runs: every field is read back (what the reading says is not looked at), the

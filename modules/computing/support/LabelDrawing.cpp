@@ -6,12 +6,9 @@
 // stands to the right of its insertion point, as high as the ring, centred on the ring's axis. Everything
 // lies on layer 0 in the colour of its layer, so that the insert shows on the command's layer, in its colour.
 //
-//   rumi01_drawing PATH
-#include <cstdio>
 #include <string>
 
-#include "cadhost/drawing.h"
-#include "cadhost/dxf.h"
+#include "SupportDrawings.h"
 
 namespace {
 
@@ -73,7 +70,9 @@ void text(Drawing& drawing, const std::string& value, double x, double bottom, d
     add(drawing, t);
 }
 
-Drawing labelDrawing() {
+}  // namespace
+
+Drawing LabelDrawing() {
     Drawing drawing;
     // The frame, the title's rule, the rows' rules and the columns below the title.
     line(drawing, kLeft, kTop, kRight, kTop);
@@ -104,19 +103,4 @@ Drawing labelDrawing() {
         text(drawing, r.unit, kColumns[3], bottom, top, kTextHeight);
     }
     return drawing;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PATH\n", argv[0]);
-        return 2;
-    }
-    std::string error;
-    if (!cadhost::dxf::writeFile(labelDrawing(), argv[1], error)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-        return 1;
-    }
-    return 0;
 }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <iconv.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,38 +14,16 @@
 #include "ReportOut.h"
 #include "Star.h"
 #include "Text.h"
+#include "TextFiles.h"
 #include "Transition.h"
 
 namespace vo6 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::AsReportFile;
 using test::HostRecorder;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// What a report file holds for a text written by hand in UTF-8: code page 936, lines ending in CR LF.
-// Converted here on its own, so that the writer's conversion is what is under test.
-std::string AsReportFile(const std::string& utf8) {
-    iconv_t cd = iconv_open("CP936", "UTF-8");
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
-    std::string in = utf8;
-    std::string out(in.size() * 2 + 16, '\0');
-    char* inPtr = in.data();
-    char* outPtr = out.data();
-    std::size_t inLeft = in.size(), outLeft = out.size();
-    EXPECT_NE(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft), static_cast<std::size_t>(-1)) << errno;
-    iconv_close(cd);
-    out.resize(out.size() - outLeft);
-    std::string crlf;
-    for (const char c : out) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return crlf;
-}
+using test::ReadFile;
 
 std::string Golden(const std::string& name, const std::string& path) {
     std::string text = ReadFile(fs::path(VO6_TEST_DATA) / name);
@@ -58,7 +34,7 @@ std::string Golden(const std::string& name, const std::string& path) {
 }
 
 class ReportFiles : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "vo6-report-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cadui/dialog.h"
+#include "cadui/exception.h"
 #include "cadui/presenter.h"
 #include "internal.h"
 
@@ -26,7 +27,13 @@ LRESULT WindowAccess::call(CWnd& window, UINT message, WPARAM wParam, LPARAM lPa
         std::vector<Message>& stack;
         ~Pop() { stack.pop_back(); }
     } pop{stack};
-    return window.WindowProc(message, wParam, lParam);
+    try {
+        return window.WindowProc(message, wParam, lParam);
+    } catch (const CException& error) {
+        // The framework's standard error report: the handler's work ends here, the window's does not.
+        error.ReportError(MB_ICONEXCLAMATION);
+        return 0;
+    }
 }
 
 std::unique_ptr<CWnd> makeWrapper(HWND window) {

@@ -2,6 +2,9 @@
 // map, ranges of ids, window and user messages, the default processing behind them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "UiTest.h"
 
 namespace cadui::testing {
@@ -84,6 +87,51 @@ TEST_F(UiTest, UnhandledPartsOfAMessageGetTheDefaultProcessing) {
     target.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(target.calls, (std::vector<std::string>{"syscommand 61536"}));
     EXPECT_FALSE(target.IsWindowVisible());
+    target.DestroyWindow();
+}
+
+// An error a handler throws and leaves uncaught.
+class CTestError : public CException {
+public:
+    explicit CTestError(std::string text) : m_text(std::move(text)) {}
+    BOOL GetErrorMessage(LPTSTR buffer, UINT size, UINT* = nullptr) const override {
+        if (m_text.empty() || size == 0) return FALSE;
+        std::snprintf(buffer, size, "%s", m_text.c_str());
+        return TRUE;
+    }
+
+private:
+    std::string m_text;
+};
+
+class CThrowingTarget : public CDialog {
+public:
+    CThrowingTarget() : CDialog(IDD_FIELDS_ONLY_HERE) {}
+    std::string text;
+    int handled = 0;
+
+protected:
+    afx_msg void OnThrow() {
+        ++handled;
+        throw CTestError(text);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CThrowingTarget, CDialog)
+    ON_BN_CLICKED(1001, OnThrow)
+END_MESSAGE_MAP()
+
+TEST_F(UiTest, AnErrorAHandlerLeavesIsReportedAndTheWindowGoesOn) {
+    CThrowingTarget target;
+    ASSERT_TRUE(target.Create(IDD_FIELDS_ONLY_HERE));
+    target.text = "服务器拒绝了调用";
+    EXPECT_EQ(command(target, 1001, BN_CLICKED), 0);
+    target.text.clear();
+    command(target, 1001, BN_CLICKED);
+    EXPECT_EQ(target.handled, 2);
+    EXPECT_EQ(presenter.messages, (std::vector<std::string>{"服务器拒绝了调用", kNoErrorMessage}));
+    EXPECT_TRUE(isWindow(target.m_hWnd));
     target.DestroyWindow();
 }
 

@@ -1,5 +1,5 @@
 // The dialog framework: text, windows, controls, message maps, dialogs and data exchange, module
-// attachment and message boxes, under the names the suite's code uses.
+// attachment, message boxes and exceptions, under the names the suite's code uses.
 #pragma once
 
 #include "cadui/app.h"
@@ -8,6 +8,7 @@
 #include "cadui/dc.h"
 #include "cadui/dialog.h"
 #include "cadui/menu.h"
+#include "cadui/exception.h"
 #include "cadui/module.h"
 #include "cadui/object.h"
 #include "cadui/types.h"

@@ -6,7 +6,7 @@ folder with its input on a pipe, acts on the windows with real key and mouse eve
 model back through `@show` lines, keeps screenshots of the windows in the build's artefacts folder, and
 compares the whole transcript at the end. A case is skipped (status 77) only when Xvfb cannot start.
 
-usage: host_windows.py CASE    (CASE: modal, modeless, message, script, nodisplay, yrhea01)
+usage: host_windows.py CASE    (CASE: modal, modeless, message, script, nodisplay, yrhea01, yrzbhq)
 Environment: CADHOST (the staged program), CADHOST_TEST_MODULES, UI_SCRIPTS (the framework's cadhost
 scripts), ARTEFACT_DIR.
 """
@@ -324,6 +324,58 @@ OK "确认"
 """ + DELIVERY.format(key="HEA01"))
     if not delivered:
         raise Failure("Rumo/Result/HEA01.TXT was not delivered")
+
+
+def case_yrzbhq(display):
+    """The lofting-point tool in a window: its pick button hides it and queues the pick, the point typed at
+    the command line becomes its row and its mark as in a script, and a cancelled pick shows it again."""
+    host = Host(display.env, ["--ui=window"])
+    host.send("YRZBHQ")
+    window = display.window("放样点坐标值获取:")
+    # The pick button: 18 x 14 dialog units at (218, 104); 7 x 13 pixels a 4 x 8 units.
+    pick = (218 * 7 // 4 + 15, 104 * 13 // 8 + 11)
+    display.click(window, *pick)
+    host.expect("Command: (getpickpt)\n")
+    display.gone(window)
+    host.send("10,20")
+    window = display.window("放样点坐标值获取:")
+    host.send("@select 200 0", "@show 200 OK")
+    host.expect('OK "确认" disabled\n')
+    display.click(window, *pick)
+    host.expect("Command: (getpickpt)\n")
+    display.gone(window)
+    host.send("^C")
+    window = display.window("放样点坐标值获取:")
+    display.screenshot(window, "YRZBHQ")
+    host.send("LIST")
+    host.expect("VIEW ")
+    display.key("Escape")
+    display.gone(window)
+    finish(host, """Command: YRZBHQ
+Command: (princ)
+Command: (getpickpt)
+
+请选择点:10,20
+Enter block name: mark
+Specify insertion point: 10,20,0
+Enter X scale factor <1>: 2.97
+Enter Y scale factor <use X scale factor>: 
+Specify rotation angle <0>: 
+nil
+Command: @select 200 0
+Command: @show 200 OK
+200 "10.00  20.00  0.00" sel=0
+OK "确认" disabled
+Command: (princ)
+Command: (getpickpt)
+
+请选择点:^C
+nil
+Command: LIST
+LAYER "0" colour 7 on thawed unlocked current
+INSERT "0" "mark" 10,20,0 scale 2.97,2.97,2.97 rotation 0
+VIEW centre 210,148.5 height 297
+""")
 
 
 def run(case, on_display=True):

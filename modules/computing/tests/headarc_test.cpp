@@ -1,0 +1,48 @@
+// Arc lengths of an elliptical head against a 30-digit quadrature that knows nothing of the geometry
+// library (ellipse_lengths.py, beside this test, prints the expected values).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "HeadArc.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    double D, H, Ly, Lz;
+    double length;
+};
+
+const Case kCases[] = {
+    {"the dialog's defaults", 200, 50, 100, 44.72, 75.96441696163118136493},
+    {"half the perimeter", 200, 50, 100, -100, 242.2112055136919049607},
+    {"a quarter circle: 50 pi", 200, 100, 100, 0, 50 * std::numbers::pi},
+    {"both ends at one point", 200, 50, 60, 60, 0},
+    {"a head higher than half its width", 100, 80, 30, -10, 45.30435428471587262069},
+    {"Lz right of Ly: the same arc", 200, 50, 44.72, 100, 75.96441696163118136493},
+    {"from the crown to the left end", 200, 50, 0, -100, 121.1056027568459524804},
+    {"a nearly flat head", 2000, 1, 999, -950, 1949.001841459968059311},
+    {"a wider head", 300, 50, 100, 44.72, 56.33936150911283199279},
+};
+
+TEST(HeadArcLength, AgreesWithAnIndependentQuadrature) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const double length = HeadArcLength(c.D, c.H, c.Ly, c.Lz);
+        if (c.length == 0)
+            EXPECT_EQ(length, 0);
+        else
+            EXPECT_LE(std::fabs(length - c.length), 1e-12 * c.length) << length;
+    }
+}
+
+TEST(HeadArcLength, IsTheSameWithTheEndsSwapped) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(HeadArcLength(c.D, c.H, c.Lz, c.Ly), HeadArcLength(c.D, c.H, c.Ly, c.Lz));
+    }
+}
+
+}  // namespace

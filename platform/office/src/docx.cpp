@@ -1,0 +1,258 @@
+// Documents written as Office Open XML: a zip archive of a few XML parts (the package's content types and
+// relationships, the document's body and its styles), which word processors and readers such as
+// python-docx open.
+#include <unistd.h>
+#include <zip.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document.h"
+
+namespace cadoffice {
+
+namespace fs = std::filesystem;
+
+Table::Table(int rowCount, int columnCount, const Font& tableFont)
+    : rows(rowCount),
+      columns(columnCount),
+      font(tableFont),
+      cells(static_cast<std::size_t>(rowCount * columnCount)) {
+    for (Flow& cell : cells) cell.emplace_back(Paragraph{});
+}
+
+void insertAtEnd(Flow& flow, std::string_view text, const Font& font) {
+    if (flow.empty() || !std::holds_alternative<Paragraph>(flow.back())) flow.emplace_back(Paragraph{});
+    std::string piece;
+    const auto flush = [&] {
+        if (piece.empty()) return;
+        std::get<Paragraph>(flow.back()).runs.push_back(Run{piece, font});
+        piece.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') {
+            piece.push_back(c);
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        flush();
+        flow.emplace_back(Paragraph{});
+    }
+    flush();
+}
+
+void addTableAtEnd(Flow& flow, std::shared_ptr<Table> table) {
+    // An empty last paragraph gives way to the table; one with text stays before it.
+    if (!flow.empty() && std::holds_alternative<Paragraph>(flow.back()) &&
+        std::get<Paragraph>(flow.back()).empty())
+        flow.pop_back();
+    flow.emplace_back(std::move(table));
+    flow.emplace_back(Paragraph{});
+}
+
+namespace {
+
+constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr char kMain[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr char kRelationships[] = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr char kOfficeDocument[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+constexpr char kStyles[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+
+// A4 with the margins a new document gets; the text between the margins is what tables share out.
+constexpr int kPageWidth = 11906;  // twentieths of a point
+constexpr int kPageHeight = 16838;
+constexpr int kSideMargin = 1800;
+constexpr int kTextWidth = kPageWidth - 2 * kSideMargin;
+
+// The length of the UTF-8 sequence at text[i], or 0 when it is not one.
+std::size_t sequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
+    if (length == 0 || lead == 0xC0 || lead == 0xC1 || lead > 0xF4 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// Text as XML character data: markup escaped, tabs as the format's own tab, characters XML cannot hold
+// left out, and what is not UTF-8 shown as U+FFFD.
+std::string textRuns(std::string_view text) {
+    std::string out = "<w:t xml:space=\"preserve\">";
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const std::size_t length = sequenceLength(text, i);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        if (length > 1) {
+            out.append(text.substr(i, length));
+        } else if (c == '\t') {
+            out += "</w:t><w:tab/><w:t xml:space=\"preserve\">";
+        } else if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (static_cast<unsigned char>(c) >= 0x20) {
+            out.push_back(c);
+        }
+        i += length;
+    }
+    return out + "</w:t>";
+}
+
+std::string halfPoints(double points) {
+    return std::to_string(static_cast<long>(std::lround(points * 2)));
+}
+
+void writeFlow(const Flow& flow, std::string& xml, int tableWidth);
+
+void writeParagraph(const Paragraph& paragraph, std::string& xml) {
+    xml += "<w:p>";
+    for (const Run& run : paragraph.runs) {
+        const std::string size = halfPoints(run.font.size);
+        xml += "<w:r><w:rPr>";
+        if (run.font.bold) xml += "<w:b/><w:bCs/>";
+        xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/></w:rPr>";
+        xml += textRuns(run.text) + "</w:r>";
+    }
+    xml += "</w:p>";
+}
+
+void writeTable(const Table& table, std::string& xml, int tableWidth) {
+    const std::string column = std::to_string(tableWidth / table.columns);
+    xml += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>";
+    for (const char* edge : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        xml += std::string("<w:") + edge + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
+    xml += "</w:tblBorders></w:tblPr><w:tblGrid>";
+    for (int c = 0; c < table.columns; ++c) xml += "<w:gridCol w:w=\"" + column + "\"/>";
+    xml += "</w:tblGrid>";
+    for (int r = 1; r <= table.rows; ++r) {
+        xml += "<w:tr>";
+        for (int c = 1; c <= table.columns; ++c) {
+            xml += "<w:tc><w:tcPr><w:tcW w:w=\"" + column + "\" w:type=\"dxa\"/></w:tcPr>";
+            writeFlow(table.cells[static_cast<std::size_t>((r - 1) * table.columns + c - 1)], xml,
+                      tableWidth / table.columns);
+            xml += "</w:tc>";
+        }
+        xml += "</w:tr>";
+    }
+    xml += "</w:tbl>";
+}
+
+void writeFlow(const Flow& flow, std::string& xml, int tableWidth) {
+    for (const Block& block : flow) {
+        if (const auto* paragraph = std::get_if<Paragraph>(&block))
+            writeParagraph(*paragraph, xml);
+        else
+            writeTable(*std::get<std::shared_ptr<Table>>(block), xml, tableWidth);
+    }
+    // Every body and every cell ends in a paragraph.
+    if (flow.empty() || !std::holds_alternative<Paragraph>(flow.back())) xml += "<w:p/>";
+}
+
+std::string documentPart(const Flow& body) {
+    std::string xml = std::string(kXmlDeclaration) + "<w:document xmlns:w=\"" + kMain + "\"><w:body>";
+    writeFlow(body, xml, kTextWidth);
+    xml += "<w:sectPr><w:pgSz w:w=\"" + std::to_string(kPageWidth) + "\" w:h=\"" +
+           std::to_string(kPageHeight) + "\"/><w:pgMar w:top=\"1440\" w:right=\"" +
+           std::to_string(kSideMargin) + "\" w:bottom=\"1440\" w:left=\"" + std::to_string(kSideMargin) +
+           "\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
+    return xml + "</w:body></w:document>";
+}
+
+// The defaults of the text: a Chinese typeface beside a Latin one, in the size a new document starts with.
+std::string stylesPart() {
+    const std::string size = halfPoints(Font{}.size);
+    return std::string(kXmlDeclaration) + "<w:styles xmlns:w=\"" + kMain +
+           "\"><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New "
+           "Roman\" w:eastAsia=\"宋体\" w:cs=\"Times New Roman\"/><w:sz w:val=\"" +
+           size + "\"/><w:szCs w:val=\"" + size +
+           "\"/><w:lang w:val=\"en-US\" "
+           "w:eastAsia=\"zh-CN\"/></w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>"
+           "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
+           "w:val=\"Normal\"/></w:style>"
+           "</w:styles>";
+}
+
+std::vector<std::pair<std::string, std::string>> packageParts(const Flow& body) {
+    const std::string rels =
+        std::string(kXmlDeclaration) + "<Relationships xmlns=\"" + kRelationships + "\">";
+    return {
+        {"[Content_Types].xml",
+         std::string(kXmlDeclaration) +
+             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+             "<Default Extension=\"rels\" "
+             "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+             "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/></Types>"},
+        {"_rels/.rels", rels + "<Relationship Id=\"rId1\" Type=\"" + kOfficeDocument +
+                            "\" Target=\"word/document.xml\"/></Relationships>"},
+        {"word/_rels/document.xml.rels",
+         rels + "<Relationship Id=\"rId1\" Type=\"" + kStyles + "\" Target=\"styles.xml\"/></Relationships>"},
+        {"word/document.xml", documentPart(body)},
+        {"word/styles.xml", stylesPart()},
+    };
+}
+
+}  // namespace
+
+bool writeDocx(const Flow& body, const std::string& path, std::string& error) {
+    const fs::path target(path);
+    const fs::path temporary =
+        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+    // The parts must live until the archive is closed: libzip reads them then.
+    const std::vector<std::pair<std::string, std::string>> parts = packageParts(body);
+    int code = 0;
+    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (archive == nullptr) {
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, code);
+        error = zip_error_strerror(&reason);
+        zip_error_fini(&reason);
+        return false;
+    }
+    for (const auto& [name, content] : parts) {
+        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+        if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            if (source != nullptr) zip_source_free(source);
+            error = zip_strerror(archive);
+            zip_discard(archive);
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (zip_close(archive) != 0) {
+        error = zip_strerror(archive);
+        zip_discard(archive);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        error = ec.message();
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cadoffice
