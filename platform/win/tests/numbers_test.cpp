@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
+#include <cmath>
 
 #include "cadwin/numbers.h"
 
@@ -42,6 +44,22 @@ TEST(Numbers, FormattingIgnoresTheUsersLocale) {
     EXPECT_EQ(cadwin::formatG15(0.1 + 0.2), "0.3");
     EXPECT_EQ(cadwin::parseReal("2.5"), 2.5);
     if (previous != nullptr) std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Numbers, EveryNumberShownReadsBack) {
+    // Fifteen digits of the largest doubles round past the largest one: those are shown with the digits
+    // that read back.
+    for (const double value : {DBL_MAX, -DBL_MAX, 1.7976931348623e308, 1e308, DBL_MIN, 4.9e-324, 12.5}) {
+        const std::optional<double> back = cadwin::parseReal(cadwin::formatG15(value));
+        ASSERT_TRUE(back) << cadwin::formatG15(value);
+        EXPECT_NEAR(*back, value, std::fabs(value) * 1e-14) << cadwin::formatG15(value);
+    }
+    EXPECT_EQ(cadwin::formatG15(DBL_MAX), "1.7976931348623157e+308");
+    EXPECT_EQ(cadwin::formatG15(1e308), "1e+308");
 }
 
 }  // namespace
