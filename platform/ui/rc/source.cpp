@@ -371,6 +371,16 @@ long long Expression::unary() {
 Source::Source(const fs::path& script, std::vector<fs::path> includeDirs)
     : m_includeDirs(std::move(includeDirs)) {
     readFile(script, Location{script.string(), 0});
+    finish(script);
+}
+
+Source::Source(const std::string& text, const fs::path& script, std::vector<fs::path> includeDirs)
+    : m_includeDirs(std::move(includeDirs)) {
+    readText(text, script, Location{script.string(), 0});
+    finish(script);
+}
+
+void Source::finish(const fs::path& script) {
     Token end;
     end.kind = Token::End;
     end.where = Location{script.string(), 0};
@@ -438,9 +448,13 @@ std::vector<Source::Line> Source::logicalLines(const std::string& text, const st
 }
 
 void Source::readFile(const fs::path& path, const Location& includedFrom) {
-    if (++m_depth > 32) throw CompileError(includedFrom, "#include nested too deeply");
     const std::string text = readWholeFile(path, includedFrom);
     m_files.insert(fs::absolute(path).lexically_normal());
+    readText(text, path, includedFrom);
+}
+
+void Source::readText(const std::string& text, const fs::path& path, const Location& includedFrom) {
+    if (++m_depth > 32) throw CompileError(includedFrom, "#include nested too deeply");
     const std::string file = path.string();
     if (const int bad = firstNonUtf8Line(text)) {
         throw CompileError(Location{file, bad}, "the file is not UTF-8 text");

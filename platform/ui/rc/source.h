@@ -53,6 +53,9 @@ struct Macro {
 class Source {
 public:
     Source(const fs::path& script, std::vector<fs::path> includeDirs);
+    // A script given as text, known by the name `script` in messages; its #includes are looked for in
+    // includeDirs only.
+    Source(const std::string& text, const fs::path& script, std::vector<fs::path> includeDirs);
 
     // Every file read, for the build's dependency list.
     const std::set<fs::path>& files() const { return m_files; }
@@ -64,6 +67,8 @@ private:
         int number;
     };
     void readFile(const fs::path& path, const Location& includedFrom);
+    void readText(const std::string& text, const fs::path& path, const Location& includedFrom);
+    void finish(const fs::path& script);
     std::vector<Line> logicalLines(const std::string& text, const std::string& file);
     void directive(const std::string& text, const Location& where, bool headerOnly);
     fs::path resolveInclude(const std::string& name, const fs::path& from, bool system,

@@ -266,12 +266,12 @@ public:
             addOwn(face, r);
         }
     }
-    void addText(const Record& r) {
+    void takeText(const Record& r) {
         addOwn(Text{r.point(10), r.number(40), r.number(50) * kDegree,
                     r.number(41, 1) > 0 ? r.number(41, 1) : 1, decode(r.text(1)), decode(r.text(7))},
                r);
     }
-    void addInsert(const Record& r) {
+    void takeInsert(const Record& r) {
         Insert insert;
         insert.block = decode(r.text(2));
         insert.position = r.point(10);
@@ -281,7 +281,7 @@ public:
         insert.rotation = r.number(50) * kDegree;
         if (Entity* added = addOwn(std::move(insert), r)) m_openInsert = added->handle;
     }
-    void endSequence() { endInsert(); }
+    void closeSequence() { endInsert(); }
     void addAttribute(const Record& r) {
         Entity* owner = m_openInsert ? m_drawing.entity(*m_openInsert) : nullptr;
         if (owner == nullptr) {
@@ -504,11 +504,11 @@ ReadResult readText(std::string_view text) {
             else if (recordType == "MTEXT")
                 builder.addMText(record);
             else if (recordType == "TEXT")
-                builder.addText(record);
+                builder.takeText(record);
             else if (recordType == "INSERT")
-                builder.addInsert(record);
+                builder.takeInsert(record);
             else if (recordType == "SEQEND")
-                builder.endSequence();
+                builder.closeSequence();
             else if (recordType == "VPORT")
                 builder.setActiveView(record);
             else
