@@ -431,7 +431,8 @@ int saveAs(CommandInput& input) {
     }
     std::string error;
     if (!host().documents().saveAs(&doc, path.string(), error)) {
-        host().console().print("Cannot save " + path.string() + ": " + error + "\n");
+        // A save that fails stops a script like any line that cannot be carried out.
+        input.cannot("Cannot save " + printable(path.string()) + ": " + error);
         return RTERROR;
     }
     return RTNORM;
