@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "cad/ads.h"
 #include "cadui/dialog.h"
@@ -43,10 +44,22 @@ std::string pathOf(const std::string& folder, const char* subfolder, const CStri
     return folder + subfolder + key.GetString() + extension;
 }
 
+// The temporary file beside a destination: its name and ".part", the name cut so that the whole stays
+// within the longest name the folder takes.
+std::string temporaryFor(const std::string& destination) {
+    const std::size_t slash = destination.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : destination.substr(0, slash + 1);
+    std::string name = destination.substr(folder.size());
+    const long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::size_t room = static_cast<std::size_t>(longest > 0 ? longest : 255) - std::strlen(".part");
+    if (name.size() > room) name.resize(room);
+    return folder + name + ".part";
+}
+
 // Writes the whole of source to a fresh file and puts it in place of destination only once every byte has
 // been written, so that a failed copy leaves no half file behind.
 bool copyWhole(std::FILE* source, const std::string& destination) {
-    const std::string temporary = destination + ".part";
+    const std::string temporary = temporaryFor(destination);
     std::FILE* target = std::fopen(temporary.c_str(), "wb");
     if (target == nullptr) return false;
     char buffer[8192];
@@ -69,7 +82,8 @@ bool copyWhole(std::FILE* source, const std::string& destination) {
 }  // namespace
 
 bool CDataOut::keyIsPlainName() {
-    if (dataout::IsPlainFileName(m_key.GetString())) return true;
+    // The whole key: one with a NUL byte would be cut there when the files are named.
+    if (dataout::IsPlainFileName(m_key.str())) return true;
     if (!m_keyRefusalShown) acedAlert("文件名称不合法");
     m_keyRefusalShown = true;
     return false;

@@ -22,10 +22,12 @@ TEST(DataOut, HostFolderIsTheExecutablesPathTrimmedByTheCharactersOfItsName) {
 }
 
 TEST(DataOut, OnlyPlainFileNamesAreKeys) {
-    for (const char* key : {"HEA01", "MI05A", "hea09", "三棱锥", "A B"}) EXPECT_TRUE(dataout::IsPlainFileName(key)) << key;
+    for (const char* key : {"HEA01", "MI05A", "hea09", "三棱锥", "A B"})
+        EXPECT_TRUE(dataout::IsPlainFileName(key)) << key;
     for (const char* key : {"", ".", "..", "../HEA01", "a/b", "a\\b", "tab\there", "bell\a"}) {
         EXPECT_FALSE(dataout::IsPlainFileName(key)) << key;
     }
+    EXPECT_FALSE(dataout::IsPlainFileName(std::string("HE\0A01", 6)));
 }
 
 class DataOutFolder : public ::testing::Test {
@@ -39,7 +41,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    std::string run(const char* key, bool insert = false) {
+    std::string run(const CString& key, bool insert = false) {
         cadhost::Options options;
         options.hostFolder = root;
         cadhost::testing::HostSession session({}, false, options);
@@ -85,6 +87,19 @@ TEST_F(DataOutFolder, KeyThatIsNotAPlainNameDeliversNothing) {
     // One alert for the refused key; no copy, no insert, no save.
     EXPECT_EQ(run("../HEA01", true), "[alert] 文件名称不合法\n");
     EXPECT_TRUE(fs::is_empty(root / "Rumo/Result"));
+}
+
+TEST_F(DataOutFolder, KeyWithANulByteIsNotAPlainName) {
+    std::ofstream(root / "Rumo/DEMO/HE.TXT") << "the result of another key";
+    EXPECT_EQ(run(std::string("HE\0A01", 6), true), "[alert] 文件名称不合法\n");
+    EXPECT_TRUE(fs::is_empty(root / "Rumo/Result"));
+}
+
+TEST_F(DataOutFolder, KeyAsLongAsAFileNameCanBeIsDelivered) {
+    const std::string key(251, 'K');  // KEY.TXT: 255 bytes, the longest name the file system takes
+    std::ofstream(root / "Rumo/DEMO" / (key + ".TXT")) << "text";
+    EXPECT_EQ(run(key.c_str()), "");
+    EXPECT_EQ(read(root / "Rumo/Result" / (key + ".TXT")), "text");
 }
 
 }  // namespace

@@ -70,7 +70,12 @@ std::optional<int> parseInt(std::string_view text) {
 std::string formatG15(double value) {
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    if (error != std::errc()) return "0";
+    std::string text(buffer, end);
+    // Fifteen digits of the very largest doubles round past the largest one, a text that would not read
+    // back: those are shown with all the digits they need.
+    if (std::isfinite(value) && !parseReal(text)) return formatShortest(value);
+    return text;
 }
 
 std::string formatShortest(double value) {

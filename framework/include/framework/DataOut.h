@@ -34,7 +34,7 @@ namespace dataout {
 std::string HostFolderFromExecutable(const std::string& executablePath);
 
 // A key names a file in the result folders only when it is a plain file name: not empty, no folder
-// separator, not "." or "..", no control character.
+// separator, not "." or "..", no control character (a NUL byte among them).
 bool IsPlainFileName(const std::string& key);
 
 }  // namespace dataout

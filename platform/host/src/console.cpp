@@ -1,5 +1,7 @@
 #include "cadhost/console.h"
 
+#include "cadhost/printable.h"
+
 #include <iostream>
 
 namespace cadhost {
@@ -89,7 +91,8 @@ bool Console::interactive() const { return m_input && m_input->interactive(); }
 std::string Console::location() const { return m_input ? m_input->location() : std::string("<no input>"); }
 
 void Console::print(std::string_view text) {
-    m_out << text;
+    // Whatever a drawing, a module or a script line brings, nothing of it acts on the terminal.
+    m_out << terminalSafe(text);
     m_out.flush();
 }
 
@@ -178,7 +181,7 @@ void Console::fail(std::string_view message) {
         m_typed.clear();
         return;
     }
-    std::cerr << "cadhost: " << location() << ": " << message << "\n";
+    std::cerr << "cadhost: " << location() << ": " << terminalSafe(message) << "\n";
     m_failed = true;
     m_ended = true;
     m_typed.clear();

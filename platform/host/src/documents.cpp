@@ -75,9 +75,26 @@ Document* DocumentManager::openDocument(const std::string& path, std::string& er
         activate(open);
         return open;
     }
-    if (!fs::is_regular_file(full, ec)) {
-        error = "no such file.";
-        return nullptr;
+    // Only a file is read: a pipe or a device could keep the host waiting, or give without end.
+    switch (fs::status(full, ec).type()) {
+        case fs::file_type::regular:
+            break;
+        case fs::file_type::not_found:
+            error = "no such file.";
+            return nullptr;
+        case fs::file_type::directory:
+            error = "it is a folder, not a drawing file.";
+            return nullptr;
+        case fs::file_type::character:
+        case fs::file_type::block:
+            error = "it is a device, not a drawing file.";
+            return nullptr;
+        case fs::file_type::fifo:
+            error = "it is a pipe, not a drawing file.";
+            return nullptr;
+        default:
+            error = ec ? ec.message() + "." : "it is not a drawing file.";
+            return nullptr;
     }
     dxf::ReadResult read = dxf::readFile(full.string());
     if (!read.drawing) {

@@ -1,6 +1,7 @@
 #include "cadhost/drawing.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 
@@ -14,19 +15,25 @@ char upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// A length that went past the largest double is taken as the largest.
+double finiteLength(double length) {
+    return std::isnan(length) ? 0 : std::min(std::fabs(length), DBL_MAX);
+}
+
 // Rough size of a line of text: each character (a code point) as wide as the text is high.
 double textWidth(std::string_view text, double height, double widthFactor) {
     std::size_t characters = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
     }
-    return static_cast<double>(characters) * height * widthFactor;
+    return finiteLength(static_cast<double>(characters) * height * widthFactor);
 }
 
 // A box of the given size whose corner `anchor` (fractions of its width and height from its lower left)
 // sits at position, turned by rotation about it.
 void addBox(Extents& extents, const AcGePoint3d& position, double width, double height, double rotation,
             double anchorX, double anchorY) {
+    height = finiteLength(height);
     const double c = std::cos(rotation), s = std::sin(rotation);
     for (const double fx : {0.0, 1.0}) {
         for (const double fy : {0.0, 1.0}) {
@@ -76,7 +83,11 @@ const char* typeName(const Geometry& geometry) {
     return std::visit(Names{}, geometry);
 }
 
-void Extents::add(const AcGePoint3d& point) {
+void Extents::add(const AcGePoint3d& given) {
+    // A point derived from coordinates near the largest double can pass it; the extents stop there.
+    if (std::isnan(given.x) || std::isnan(given.y) || std::isnan(given.z)) return;
+    const auto limit = [](double v) { return std::clamp(v, -DBL_MAX, DBL_MAX); };
+    const AcGePoint3d point(limit(given.x), limit(given.y), limit(given.z));
     if (empty) {
         min = max = point;
         empty = false;
@@ -155,14 +166,20 @@ void Drawing::setCurrentStyle(std::string_view name) {
     if (const TextStyle* style = findStyle(name)) m_currentStyle = style->name;
 }
 
+std::string Drawing::blockKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = upper(c);
+    return key;
+}
+
 std::optional<std::size_t> Drawing::findBlock(std::string_view name) const {
-    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
-        if (sameName(m_blocks[i].name, name)) return i;
-    }
-    return std::nullopt;
+    auto found = m_blockIndex.find(blockKey(name));
+    if (found == m_blockIndex.end()) return std::nullopt;
+    return found->second;
 }
 
 std::size_t Drawing::addBlock(std::string name, const AcGePoint3d& base) {
+    m_blockIndex.emplace(blockKey(name), m_blocks.size());
     Block& block = m_blocks.emplace_back();
     block.name = std::move(name);
     block.base = base;
@@ -214,71 +231,123 @@ std::size_t Drawing::entityCount() const {
                                                   [](const Entity& e) { return !e.erased; }));
 }
 
-Extents Drawing::extents() const {
-    // Blocks are measured once each; a block that (through a damaged file) contains itself counts as empty
-    // where it recurs.
-    std::vector<std::optional<Extents>> measured(m_blocks.size());
-    std::vector<bool> measuring(m_blocks.size(), false);
-    const auto measure = [&](const auto& self, std::size_t blockIndex) -> Extents {
-        if (measured[blockIndex]) return *measured[blockIndex];
-        if (measuring[blockIndex]) return Extents{};
-        measuring[blockIndex] = true;
-        Extents result;
-        for (const Entity& entity : m_blocks[blockIndex].entities) {
-            if (entity.erased) continue;
-            if (const Layer* layer = findLayer(entity.layer); layer != nullptr && layer->frozen) continue;
-            std::visit(
-                [&](const auto& g) {
-                    using T = std::decay_t<decltype(g)>;
-                    if constexpr (std::is_same_v<T, Line>) {
-                        result.add(g.start);
-                        result.add(g.end);
-                    } else if constexpr (std::is_same_v<T, Arc>) {
-                        addArc(result, g);
-                    } else if constexpr (std::is_same_v<T, Circle>) {
-                        addArc(result, Arc{g.centre, g.radius, 0, kTwoPi});
-                    } else if constexpr (std::is_same_v<T, Face>) {
-                        for (const AcGePoint3d& corner : g.corners) result.add(corner);
-                    } else if constexpr (std::is_same_v<T, Text>) {
-                        addBox(result, g.position, textWidth(g.text, g.height, g.widthFactor), g.height,
-                               g.rotation, 0, 0);
-                    } else if constexpr (std::is_same_v<T, MText>) {
-                        const double width = g.width > 0 ? g.width : textWidth(g.contents, g.height, 1);
-                        const int column = (g.attachment - 1) % 3, row = (g.attachment - 1) / 3;
-                        addBox(result, g.location, width, g.height, g.rotation, column / 2.0, 1 - row / 2.0);
-                    } else if constexpr (std::is_same_v<T, AttributeDefinition>) {
-                        // Inside an insert a definition becomes an attribute and shows there; on its own it
-                        // shows its tag.
-                        if (blockIndex == 0)
-                            addBox(result, g.position, textWidth(g.tag, g.height, 1), g.height, g.rotation, 0,
-                                   0);
-                    } else if constexpr (std::is_same_v<T, Insert>) {
-                        for (const Attribute& a : g.attributes) {
-                            if ((a.flags & 1) == 0)
-                                addBox(result, a.position, textWidth(a.value, a.height, 1), a.height,
-                                       a.rotation, 0, 0);
-                        }
-                        const std::optional<std::size_t> inserted = findBlock(g.block);
-                        if (!inserted) return;
-                        const Extents inner = self(self, *inserted);
-                        if (inner.empty) return;
-                        const AcGePoint3d& base = m_blocks[*inserted].base;
-                        for (const double x : {inner.min.x, inner.max.x}) {
-                            for (const double y : {inner.min.y, inner.max.y}) {
-                                for (const double z : {inner.min.z, inner.max.z}) {
-                                    result.add(insertTransform(g, base, AcGePoint3d(x, y, z)));
-                                }
+bool isFinite(const Geometry& geometry) {
+    const auto finite = [](const AcGePoint3d& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    };
+    return std::visit(
+        [&](const auto& g) {
+            using T = std::decay_t<decltype(g)>;
+            if constexpr (std::is_same_v<T, Line>) {
+                return finite(g.start) && finite(g.end);
+            } else if constexpr (std::is_same_v<T, Arc>) {
+                return finite(g.centre) && std::isfinite(g.radius) && std::isfinite(g.startAngle) &&
+                       std::isfinite(g.endAngle);
+            } else if constexpr (std::is_same_v<T, Circle>) {
+                return finite(g.centre) && std::isfinite(g.radius);
+            } else if constexpr (std::is_same_v<T, Face>) {
+                return std::all_of(g.corners.begin(), g.corners.end(), finite);
+            } else if constexpr (std::is_same_v<T, Text>) {
+                return finite(g.position) && std::isfinite(g.height) && std::isfinite(g.rotation) &&
+                       std::isfinite(g.widthFactor);
+            } else if constexpr (std::is_same_v<T, MText>) {
+                return finite(g.location) && std::isfinite(g.height) && std::isfinite(g.width) &&
+                       std::isfinite(g.rotation);
+            } else if constexpr (std::is_same_v<T, AttributeDefinition>) {
+                return finite(g.position) && std::isfinite(g.height) && std::isfinite(g.rotation);
+            } else {
+                return finite(g.position) && std::isfinite(g.xScale) && std::isfinite(g.yScale) &&
+                       std::isfinite(g.zScale) && std::isfinite(g.rotation) &&
+                       std::all_of(g.attributes.begin(), g.attributes.end(), [&](const Attribute& a) {
+                           return finite(a.position) && std::isfinite(a.height) && std::isfinite(a.rotation);
+                       });
+            }
+        },
+        geometry);
+}
+
+Extents Drawing::blockExtents(std::size_t blockIndex, const std::vector<Extents>& measured) const {
+    Extents result;
+    for (const Entity& entity : m_blocks[blockIndex].entities) {
+        if (entity.erased) continue;
+        if (const Layer* layer = findLayer(entity.layer); layer != nullptr && layer->frozen) continue;
+        std::visit(
+            [&](const auto& g) {
+                using T = std::decay_t<decltype(g)>;
+                if constexpr (std::is_same_v<T, Line>) {
+                    result.add(g.start);
+                    result.add(g.end);
+                } else if constexpr (std::is_same_v<T, Arc>) {
+                    addArc(result, g);
+                } else if constexpr (std::is_same_v<T, Circle>) {
+                    addArc(result, Arc{g.centre, g.radius, 0, kTwoPi});
+                } else if constexpr (std::is_same_v<T, Face>) {
+                    for (const AcGePoint3d& corner : g.corners) result.add(corner);
+                } else if constexpr (std::is_same_v<T, Text>) {
+                    addBox(result, g.position, textWidth(g.text, g.height, g.widthFactor), g.height,
+                           g.rotation, 0, 0);
+                } else if constexpr (std::is_same_v<T, MText>) {
+                    const double width =
+                        g.width > 0 ? finiteLength(g.width) : textWidth(g.contents, g.height, 1);
+                    const int column = (g.attachment - 1) % 3, row = (g.attachment - 1) / 3;
+                    addBox(result, g.location, width, g.height, g.rotation, column / 2.0, 1 - row / 2.0);
+                } else if constexpr (std::is_same_v<T, AttributeDefinition>) {
+                    // Inside an insert a definition becomes an attribute and shows there; on its own it
+                    // shows its tag.
+                    if (blockIndex == 0)
+                        addBox(result, g.position, textWidth(g.tag, g.height, 1), g.height, g.rotation, 0, 0);
+                } else if constexpr (std::is_same_v<T, Insert>) {
+                    for (const Attribute& a : g.attributes) {
+                        if ((a.flags & 1) == 0)
+                            addBox(result, a.position, textWidth(a.value, a.height, 1), a.height, a.rotation,
+                                   0, 0);
+                    }
+                    const std::optional<std::size_t> inserted = findBlock(g.block);
+                    if (!inserted) return;
+                    const Extents& inner = measured[*inserted];
+                    if (inner.empty) return;
+                    const AcGePoint3d& base = m_blocks[*inserted].base;
+                    for (const double x : {inner.min.x, inner.max.x}) {
+                        for (const double y : {inner.min.y, inner.max.y}) {
+                            for (const double z : {inner.min.z, inner.max.z}) {
+                                result.add(insertTransform(g, base, AcGePoint3d(x, y, z)));
                             }
                         }
                     }
-                },
-                entity.geometry);
+                }
+            },
+            entity.geometry);
+    }
+    return result;
+}
+
+Extents Drawing::extents() const {
+    // Each block is measured once, after the blocks it inserts: a walk with a stack of its own, since
+    // blocks of a damaged or generated file can nest many thousands deep. A block that (through a damaged
+    // file) contains itself counts as empty where it recurs.
+    enum State : unsigned char { Unseen, Measuring, Measured };
+    std::vector<State> state(m_blocks.size(), Unseen);
+    std::vector<Extents> measured(m_blocks.size());
+    std::vector<std::size_t> stack{0};
+    while (!stack.empty()) {
+        const std::size_t block = stack.back();
+        if (state[block] == Measured) {
+            stack.pop_back();
+        } else if (state[block] == Unseen) {
+            state[block] = Measuring;
+            for (const Entity& entity : m_blocks[block].entities) {
+                const auto* insert = std::get_if<Insert>(&entity.geometry);
+                if (insert == nullptr || entity.erased) continue;
+                const std::optional<std::size_t> inner = findBlock(insert->block);
+                if (inner && state[*inner] == Unseen) stack.push_back(*inner);
+            }
+        } else {
+            measured[block] = blockExtents(block, measured);
+            state[block] = Measured;
+            stack.pop_back();
         }
-        measuring[blockIndex] = false;
-        measured[blockIndex] = result;
-        return result;
-    };
-    return measure(measure, 0);
+    }
+    return measured[0];
 }
 
 }  // namespace cadhost

@@ -1,6 +1,7 @@
 // The host's commands on drawings. Each asks its questions through CommandInput: acedCommand's arguments
 // answer first, then the user. A command returns RTNORM when it was carried out, RTCAN when the user
 // cancelled, RTREJ when an answer was refused, RTERROR when it failed.
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -31,13 +32,9 @@ std::string pointText(const AcGePoint3d& p) {
     return number(p.x) + "," + number(p.y) + "," + number(p.z);
 }
 
+// A text between quotes, with quotes, backslashes and control characters escaped.
 std::string quote(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
+    return "\"" + printable(text) + "\"";
 }
 
 // An option as the prompts write it: the capitals are the least the user types ("LOck": "lo").
@@ -295,22 +292,41 @@ std::optional<double> viewFactor(const std::string& text) {
     return factor;
 }
 
+// A view height derived from the drawing: past the largest double it stops there.
+double viewHeight(double height) {
+    return std::min(height, DBL_MAX);
+}
+
 void zoomExtents(Drawing& drawing) {
     const Extents extents = drawing.extents();
     if (extents.empty) return;
+    // Halves first: the extents reach at most the largest double either way, their sum or span may not.
     drawing.view.centre =
-        AcGePoint2d((extents.min.x + extents.max.x) / 2, (extents.min.y + extents.max.y) / 2);
-    const double height =
-        std::max(extents.max.y - extents.min.y, (extents.max.x - extents.min.x) / drawing.view.aspect);
+        AcGePoint2d(extents.min.x / 2 + extents.max.x / 2, extents.min.y / 2 + extents.max.y / 2);
+    const double height = viewHeight(std::max(extents.max.y / 2 - extents.min.y / 2,
+                                              (extents.max.x / 2 - extents.min.x / 2) / drawing.view.aspect) *
+                                     2);
     if (height > 0) drawing.view.height = height;
+}
+
+// The view's height after zooming by a factor, when it stays a height a view can have.
+std::optional<double> zoomedHeight(const Drawing& drawing, double factor) {
+    const double height = drawing.view.height / factor;
+    if (!std::isnormal(height)) return std::nullopt;
+    return height;
 }
 
 int zoom(CommandInput& input) {
     Drawing& drawing = currentDrawing();
-    const auto factorOnly = [](const std::string& a) {
-        return viewFactor(a) ? ""
-                             : "Requires a positive scale factor followed by X (0.9x: nine tenths of the "
-                               "current view).";
+    const auto factorOnly = [&](const std::string& a) -> std::string {
+        const std::optional<double> factor = viewFactor(a);
+        if (!factor) {
+            return "Requires a positive scale factor followed by X (0.9x: nine tenths of the current "
+                   "view).";
+        }
+        if (!zoomedHeight(drawing, *factor))
+            return "Cannot zoom the view so far: its height would pass the largest number or reach 0.";
+        return {};
     };
     const std::optional<std::string> answer =
         input.ask("Enter a scale factor (nX) or [Extents/Scale]: ", [&](const std::string& a) {
@@ -328,7 +344,7 @@ int zoom(CommandInput& input) {
         if (!given) return input.stopped();
         factor = *given;
     }
-    drawing.view.height /= *viewFactor(factor);
+    drawing.view.height = *zoomedHeight(drawing, *viewFactor(factor));
     return RTNORM;
 }
 
@@ -366,7 +382,19 @@ int move(CommandInput& input) {
     const AcGeVector3d offset =
         status == RTNONE ? AcGeVector3d(base[0], base[1], base[2])
                          : AcGeVector3d(second[0] - base[0], second[1] - base[1], second[2] - base[2]);
-    for (const Handle handle : selected) translate(drawing.entity(handle)->geometry, offset);
+    // All or nothing: objects moved past the largest number could never be saved.
+    std::vector<std::pair<Entity*, Geometry>> moved;
+    for (const Handle handle : selected) {
+        Entity* entity = drawing.entity(handle);
+        Geometry geometry = entity->geometry;
+        translate(geometry, offset);
+        if (!isFinite(geometry)) {
+            input.cannot("Cannot move the objects so far: a coordinate would pass the largest number.");
+            return RTREJ;
+        }
+        moved.emplace_back(entity, std::move(geometry));
+    }
+    for (auto& [entity, geometry] : moved) entity->geometry = std::move(geometry);
     return RTNORM;
 }
 
@@ -403,7 +431,8 @@ int saveAs(CommandInput& input) {
     }
     std::string error;
     if (!host().documents().saveAs(&doc, path.string(), error)) {
-        host().console().print("Cannot save " + path.string() + ": " + error + "\n");
+        // A save that fails stops a script like any line that cannot be carried out.
+        input.cannot("Cannot save " + printable(path.string()) + ": " + error);
         return RTERROR;
     }
     return RTNORM;
@@ -629,6 +658,11 @@ int insert(CommandInput& input) {
         attribute.style = d.style;
         insert.attributes.push_back(std::move(attribute));
     }
+    if (!isFinite(insert)) {
+        input.cannot("Cannot insert " + printable(insert.block) +
+                     " at that place and scale: a coordinate would pass the largest number.");
+        return RTREJ;
+    }
     Entity entity;
     entity.geometry = std::move(insert);
     entity.layer = drawing.currentLayer();
@@ -668,7 +702,7 @@ std::string entityLine(const Entity& entity) {
             } else if constexpr (std::is_same_v<T, Insert>) {
                 line += " " + quote(g.block) + " " + pointText(g.position) + " scale " + number(g.xScale) +
                         "," + number(g.yScale) + "," + number(g.zScale) + " rotation " + angle(g.rotation);
-                for (const Attribute& a : g.attributes) line += " " + a.tag + "=" + quote(a.value);
+                for (const Attribute& a : g.attributes) line += " " + printable(a.tag) + "=" + quote(a.value);
             }
         },
         entity.geometry);

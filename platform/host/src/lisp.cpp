@@ -9,10 +9,22 @@ namespace cadhost {
 
 namespace {
 
+// Deeper lists are refused as they are read: every walk over a value (evaluation, printing, result
+// buffers) recurses once a level.
+constexpr int kMaxDepth = 100;
+
 struct Reader {
     std::string_view text;
     std::size_t pos = 0;
     std::string error;
+    int depth = 0;
+
+    // A NUL byte ends a text where modules get it as a C string: it is no character of a line.
+    bool checkText() {
+        if (text.find('\0') == std::string_view::npos) return true;
+        error = "a NUL byte on input";
+        return false;
+    }
 
     void skipBlanks() {
         while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) ++pos;
@@ -25,41 +37,57 @@ struct Reader {
             return std::nullopt;
         }
         const char c = text[pos];
-        if (c == '(') {
-            ++pos;
-            LispValue list;
-            list.kind = LispValue::List;
-            while (true) {
-                skipBlanks();
-                if (pos >= text.size()) {
-                    error = "malformed list on input";
-                    return std::nullopt;
-                }
-                if (text[pos] == ')') {
-                    ++pos;
-                    if (list.list.empty()) return LispValue::nil();
-                    return list;
-                }
-                std::optional<LispValue> item = read();
-                if (!item) return std::nullopt;
-                list.list.push_back(std::move(*item));
-            }
+        if (c != '(' && c != '\'') return readAtomOrString();
+        // A list, or a quoted value (a list of two): one level deeper.
+        if (depth == kMaxDepth) {
+            error = "lists nested more than " + std::to_string(kMaxDepth) + " deep";
+            return std::nullopt;
         }
+        ++depth;
+        std::optional<LispValue> value = c == '(' ? readList() : readQuoted();
+        --depth;
+        return value;
+    }
+
+    std::optional<LispValue> readList() {
+        ++pos;
+        LispValue list;
+        list.kind = LispValue::List;
+        while (true) {
+            skipBlanks();
+            if (pos >= text.size()) {
+                error = "malformed list on input";
+                return std::nullopt;
+            }
+            if (text[pos] == ')') {
+                ++pos;
+                if (list.list.empty()) return LispValue::nil();
+                return list;
+            }
+            std::optional<LispValue> item = read();
+            if (!item) return std::nullopt;
+            list.list.push_back(std::move(*item));
+        }
+    }
+
+    std::optional<LispValue> readQuoted() {
+        ++pos;
+        std::optional<LispValue> quoted = read();
+        if (!quoted) return std::nullopt;
+        LispValue form;
+        form.kind = LispValue::List;
+        LispValue quote;
+        quote.kind = LispValue::Sym;
+        quote.text = "QUOTE";
+        form.list = {quote, std::move(*quoted)};
+        return form;
+    }
+
+    std::optional<LispValue> readAtomOrString() {
+        const char c = text[pos];
         if (c == ')') {
             error = "extra right paren on input";
             return std::nullopt;
-        }
-        if (c == '\'') {
-            ++pos;
-            std::optional<LispValue> quoted = read();
-            if (!quoted) return std::nullopt;
-            LispValue form;
-            form.kind = LispValue::List;
-            LispValue quote;
-            quote.kind = LispValue::Sym;
-            quote.text = "QUOTE";
-            form.list = {quote, std::move(*quoted)};
-            return form;
         }
         if (c == '"') return readString();
         return readAtom();
@@ -262,7 +290,8 @@ LispValue fromResbuf(const resbuf* list) {
 void Host::evaluateLisp(const std::string& expression) {
     Reader reader;
     reader.text = expression;
-    std::optional<LispValue> form = reader.read();
+    std::optional<LispValue> form;
+    if (reader.checkText()) form = reader.read();
     if (form) {
         reader.skipBlanks();
         if (reader.pos < expression.size()) {

@@ -265,6 +265,95 @@ TEST(DrawingFiles, RecordsThisHostDoesNotHoldAreLeftOutSafely) {
               "left out (not held by this host): 1 ATTRIB without its INSERT 1 HATCH 1 LWPOLYLINE 1 SPLINE");
 }
 
+// A file of the given sections, each a list of records; a record is its groups as "code\nvalue\n".
+std::string file(const std::vector<std::pair<std::string, std::string>>& sections) {
+    std::string text;
+    for (const auto& [name, body] : sections)
+        text += "  0\nSECTION\n  2\n" + name + "\n" + body + "  0\nENDSEC\n";
+    return text + "  0\nEOF\n";
+}
+const std::string kLine = "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n";
+
+TEST(DrawingFiles, HeaderVariablesNamedLikeRecordsAreOnlyVariables) {
+    // A variable's name is any text; one that reads like a record must not start that record.
+    for (const char* name : {"BLOCK", "INSERT", "LAYER", "TEXT", "STYLE", "ENDBLK", "SEQEND"}) {
+        SCOPED_TRACE(name);
+        const std::string header = "  9\n$ACADVER\n  1\nAC1015\n  9\n" + std::string(name) +
+                                   "\n  2\nBOGUS\n  8\nBOGUS\n 10\n1\n 20\n2\n 30\n0\n 70\n0\n";
+        const dxf::ReadResult read = dxf::readText(file({{"HEADER", header}, {"ENTITIES", kLine + kLine}}));
+        ASSERT_TRUE(read.drawing) << read.error;
+        EXPECT_EQ(read.drawing->entityCount(), 2u);
+        EXPECT_EQ(read.drawing->blocks().size(), 1u);
+        EXPECT_EQ(read.drawing->layers().size(), 1u);
+        EXPECT_EQ(read.drawing->styles().size(), 1u);
+    }
+}
+
+TEST(DrawingFiles, ABlockWithoutItsEndEndsWithItsSectionAndSaysSo) {
+    const std::string block = "  0\nBLOCK\n  8\n0\n  2\nFRAME\n 10\n0\n 20\n0\n 30\n0\n 70\n0\n";
+    const dxf::ReadResult read =
+        dxf::readText(file({{"BLOCKS", block + kLine}, {"ENTITIES", kLine + kLine}}));
+    ASSERT_TRUE(read.drawing) << read.error;
+    EXPECT_EQ(read.drawing->entityCount(), 2u);
+    const std::optional<std::size_t> frame = read.drawing->findBlock("FRAME");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(read.drawing->blocks()[*frame].entities.size(), 1u);
+    ASSERT_EQ(read.notes.size(), 1u);
+    EXPECT_EQ(read.notes[0], "block FRAME has no ENDBLK; it ends where its section ends");
+}
+
+TEST(DrawingFiles, ColoursOutOfRangeAreRefusedWithTheirLine) {
+    for (const char* colour : {"257", "-257", "99999999999", "-2147483648"}) {
+        SCOPED_TRACE(colour);
+        const std::string text = "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 62\n" +
+                                 std::string(colour) +
+                                 "\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\nx\n  0\nENDSEC\n  0\nEOF\n";
+        const dxf::ReadResult read = dxf::readText(text);
+        EXPECT_FALSE(read.drawing);
+        EXPECT_EQ(read.error,
+                  "line 10: colour " + std::string(colour) + " is not a colour number (0 to 256).");
+    }
+    const std::string layer =
+        "  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nWALLS\n 70\n0\n 62\n-300\n  0\nENDTAB\n";
+    const dxf::ReadResult read = dxf::readText(file({{"TABLES", layer}}));
+    EXPECT_FALSE(read.drawing);
+    EXPECT_EQ(read.error, "line 16: colour -300 is not a colour number (-255 to 255 for a layer).");
+}
+
+TEST(DrawingFiles, UnknownCodePagesAreNamedShortAndTextsReadAsWindows1252) {
+    const struct {
+        std::string page;
+        std::string note;
+    } cases[] = {
+        {"ANSI_99999", "its code page ANSI_99999 is unknown here; its texts are read as Windows-1252"},
+        {"GB2312", "its code page GB2312 is unknown here; its texts are read as Windows-1252"},
+        {"UTF-16", "its code page UTF-16 is unknown here; its texts are read as Windows-1252"},
+        {std::string(1 << 20, 'X'),
+         "its code page " + std::string(40, 'X') + "... is unknown here; its texts are read as Windows-1252"},
+        {"ANSI_\x1b[2J", "its code page ANSI_\\x1B[2J is unknown here; its texts are read as Windows-1252"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page.substr(0, 20));
+        const std::string header = "  9\n$DWGCODEPAGE\n  3\n" + c.page + "\n";
+        const std::string text = "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\n90\xB0\n";
+        const dxf::ReadResult read = dxf::readText(file({{"HEADER", header}, {"ENTITIES", text}}));
+        ASSERT_TRUE(read.drawing) << read.error;
+        EXPECT_EQ(std::get<Text>(read.drawing->modelSpace().entities.at(0).geometry).text, "90°");
+        ASSERT_EQ(read.notes.size(), 1u);
+        EXPECT_EQ(read.notes[0], c.note);
+    }
+}
+
+TEST(DrawingFiles, TextsThatAreNotUtf8InAUtf8DrawingAreReplaced) {
+    const std::string header = "  9\n$ACADVER\n  1\nAC1021\n";
+    const std::string text =
+        "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n1\n  1\nA\xC0\xE8\x80Z\xE4\xB8\n";
+    const dxf::ReadResult read = dxf::readText(file({{"HEADER", header}, {"ENTITIES", text}}));
+    ASSERT_TRUE(read.drawing) << read.error;
+    EXPECT_EQ(std::get<Text>(read.drawing->modelSpace().entities.at(0).geometry).text,
+              "A\uFFFD\uFFFD\uFFFDZ\uFFFD\uFFFD");
+}
+
 TEST(DrawingFiles, NoDamageCrashesTheReader) {
     std::string error;
     const std::string good = *dxf::writeText(sample(), error);

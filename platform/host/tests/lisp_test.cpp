@@ -34,6 +34,14 @@ TEST(Lisp, MalformedExpressionsAreReportedWithoutHarm) {
         {"(princ \"open", "; error: malformed string on input"},
         {"(nosuch 1)", "; error: no function definition: NOSUCH"},
         {"(1 2)", "; error: bad function: 1"},
+        // A NUL byte is no character of a line: refused, not read as an endless run of empty symbols.
+        {std::string("(setq a\0 1)", 12), "; error: a NUL byte on input"},
+        {std::string("(princ \"a\0b\")", 14), "; error: a NUL byte on input"},
+        // Lists nested deeper than the reader takes, however deep: refused before they are read.
+        {std::string(200, '(') + std::string(200, ')'), "; error: lists nested more than 100 deep"},
+        {std::string(30000, '(') + "princ" + std::string(30000, ')'),
+         "; error: lists nested more than 100 deep"},
+        {"(princ " + std::string(50000, '\'') + "a)", "; error: lists nested more than 100 deep"},
     };
     for (const Case& c : cases) {
         testing::HostSession session({c.line, "(setq after 1)"}, true);
@@ -42,6 +50,14 @@ TEST(Lisp, MalformedExpressionsAreReportedWithoutHarm) {
         // At a terminal the host goes on with the next line.
         EXPECT_NE(session.transcript().find("Command: 1\n"), std::string::npos) << c.line;
     }
+}
+
+TEST(Lisp, ListsNestedAsDeepAsTheReaderTakesAreEvaluated) {
+    std::string line = "(quote a)";
+    for (int depth = 1; depth < 100; ++depth) line = "(princ " + line + ")";
+    testing::HostSession session({line});
+    EXPECT_EQ(session.run(), 0);
+    EXPECT_NE(session.transcript().find("AAAA"), std::string::npos) << session.transcript().substr(0, 400);
 }
 
 TEST(Lisp, QueuedStringsRunWhenIdleInTheOrderQueued) {

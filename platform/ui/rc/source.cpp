@@ -66,11 +66,15 @@ bool isSystemInclude(const std::string& name) {
     return std::any_of(std::begin(known), std::end(known), [&](const char* k) { return wanted == k; });
 }
 
-long long undefinedIsZero(const Token&, void*) { return 0; }
+long long undefinedIsZero(const Token&, void*) {
+    return 0;
+}
 
 }  // namespace
 
-bool Token::isKeyword(const char* word) const { return kind == Identifier && upper(text) == word; }
+bool Token::isKeyword(const char* word) const {
+    return kind == Identifier && upper(text) == word;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Tokens
@@ -233,9 +237,27 @@ const Token& Expression::next() {
     return token;
 }
 
-long long Expression::parse() { return binary(0); }
-long long Expression::parseOr() { return binary(2); }
-long long Expression::parseStyleItem() { return binary(3); }
+long long Expression::parse() {
+    return binary(0);
+}
+long long Expression::parseOr() {
+    return binary(2);
+}
+long long Expression::parseStyleItem() {
+    return binary(3);
+}
+
+namespace {
+
+// Arithmetic as the compiler's 64-bit integers do it: wrapping, never undefined.
+long long wrap(unsigned long long value) {
+    return static_cast<long long>(value);
+}
+unsigned long long bits(long long value) {
+    return static_cast<unsigned long long>(value);
+}
+
+}  // namespace
 
 long long Expression::binary(int level) {
     static const std::vector<std::vector<std::string>> levels = {
@@ -273,20 +295,33 @@ long long Expression::binary(int level) {
             left = (left <= right);
         else if (o == ">=")
             left = (left >= right);
-        else if (o == "<<")
-            left <<= right;
-        else if (o == ">>")
-            left >>= right;
-        else if (o == "+")
-            left += right;
+        else if (o == "<<" || o == ">>") {
+            // A shift by 64 bits or more, or by a negative count, leaves nothing (or the sign) behind.
+            const bool outside = right < 0 || right > 63;
+            if (o == "<<")
+                left = outside ? 0 : wrap(bits(left) << right);
+            else
+                left = outside ? (left < 0 ? -1 : 0) : left >> right;
+        } else if (o == "+")
+            left = wrap(bits(left) + bits(right));
         else if (o == "-")
-            left -= right;
+            left = wrap(bits(left) - bits(right));
         else if (o == "*")
-            left *= right;
+            left = wrap(bits(left) * bits(right));
         else {
             if (right == 0) throw CompileError(taken.where, "division by zero");
-            left = (o == "/") ? left / right : left % right;
+            if (right == -1)  // the one quotient that does not fit: the smallest number divided by -1
+                left = o == "/" ? wrap(0 - bits(left)) : 0;
+            else
+                left = (o == "/") ? left / right : left % right;
         }
+    }
+}
+
+void Expression::enter(const Token& at) {
+    if (++m_depth > kMaxNesting) {
+        throw CompileError(at.where,
+                           "the expression is nested more than " + std::to_string(kMaxNesting) + " deep");
     }
 }
 
@@ -297,18 +332,27 @@ long long Expression::unary() {
             return token.number;
         case Token::Identifier:
             return m_resolver(token, m_context);
-        case Token::Punct:
-            if (token.text == "-") return -unary();
-            if (token.text == "+") return unary();
-            if (token.text == "~") return ~unary();
-            if (token.text == "!") return !unary();
-            if (token.text == "(") {
-                const long long value = binary(0);
+        case Token::Punct: {
+            const bool op = token.text == "-" || token.text == "+" || token.text == "~" || token.text == "!";
+            if (!op && token.text != "(") break;
+            enter(token);
+            long long value = 0;
+            if (token.text == "-")
+                value = wrap(0 - bits(unary()));
+            else if (token.text == "+")
+                value = unary();
+            else if (token.text == "~")
+                value = ~unary();
+            else if (token.text == "!")
+                value = !unary();
+            else {
+                value = binary(0);
                 const Token& close = next();
                 if (!close.isPunct(")")) throw CompileError(close.where, "expected ')'");
-                return value;
             }
-            break;
+            --m_depth;
+            return value;
+        }
         case Token::String:
             throw CompileError(token.where, "expected a number, found the string \"" + token.text + "\"");
         case Token::End:
@@ -327,6 +371,16 @@ long long Expression::unary() {
 Source::Source(const fs::path& script, std::vector<fs::path> includeDirs)
     : m_includeDirs(std::move(includeDirs)) {
     readFile(script, Location{script.string(), 0});
+    finish(script);
+}
+
+Source::Source(const std::string& text, const fs::path& script, std::vector<fs::path> includeDirs)
+    : m_includeDirs(std::move(includeDirs)) {
+    readText(text, script, Location{script.string(), 0});
+    finish(script);
+}
+
+void Source::finish(const fs::path& script) {
     Token end;
     end.kind = Token::End;
     end.where = Location{script.string(), 0};
@@ -394,9 +448,13 @@ std::vector<Source::Line> Source::logicalLines(const std::string& text, const st
 }
 
 void Source::readFile(const fs::path& path, const Location& includedFrom) {
-    if (++m_depth > 32) throw CompileError(includedFrom, "#include nested too deeply");
     const std::string text = readWholeFile(path, includedFrom);
     m_files.insert(fs::absolute(path).lexically_normal());
+    readText(text, path, includedFrom);
+}
+
+void Source::readText(const std::string& text, const fs::path& path, const Location& includedFrom) {
+    if (++m_depth > 32) throw CompileError(includedFrom, "#include nested too deeply");
     const std::string file = path.string();
     if (const int bad = firstNonUtf8Line(text)) {
         throw CompileError(Location{file, bad}, "the file is not UTF-8 text");
@@ -412,33 +470,44 @@ void Source::readFile(const fs::path& path, const Location& includedFrom) {
         }
         const bool taking = m_conditions.empty() || m_conditions.back().taking;
         if (!taking || headerOnly || first == std::string::npos) continue;
-        std::set<std::string> active;
+        std::vector<std::string> active;
         expandInto(m_tokens, tokenize(line.text, where), active);
     }
     if (m_conditions.size() != conditionsAtStart) {
-        throw CompileError(Location{file, 0}, "#if without #endif");
+        const Condition& open = m_conditions.back();
+        throw CompileError(open.where, "#" + open.directive + " without #endif");
     }
     --m_depth;
 }
 
 void Source::expandInto(std::vector<Token>& out, const std::vector<Token>& in,
-                        std::set<std::string>& active) {
+                        std::vector<std::string>& active) {
     for (const Token& token : in) {
         if (token.kind == Token::Identifier) {
             auto found = m_macros.find(token.text);
-            if (found != m_macros.end() && !active.contains(token.text)) {
+            if (found != m_macros.end() &&
+                std::find(active.begin(), active.end(), token.text) == active.end()) {
                 if (found->second.functionLike) {
                     throw CompileError(token.where, "the macro " + token.text +
                                                         " takes arguments, which resource "
                                                         "scripts do not support");
                 }
+                if (active.size() == static_cast<std::size_t>(kMaxNesting)) {
+                    throw CompileError(token.where, "the macro " + active.front() +
+                                                        " expands through more than " +
+                                                        std::to_string(kMaxNesting) + " macros");
+                }
                 std::vector<Token> body = found->second.body;
                 for (Token& t : body) t.where = token.where;
-                active.insert(token.text);
+                active.push_back(token.text);
                 expandInto(out, body, active);
-                active.erase(token.text);
+                active.pop_back();
                 continue;
             }
+        }
+        if (out.size() == kMaxTokens) {
+            throw CompileError(token.where,
+                               "the script expands to more than " + std::to_string(kMaxTokens) + " tokens");
         }
         out.push_back(token);
     }
@@ -486,7 +555,7 @@ bool Source::evaluateCondition(const std::string& text, const Location& where) {
         }
     }
     std::vector<Token> expanded;
-    std::set<std::string> active;
+    std::vector<std::string> active;
     expandInto(expanded, resolved, active);
     std::size_t pos = 0;
     Expression expression(expanded, pos, undefinedIsZero, nullptr);
@@ -517,7 +586,7 @@ void Source::directive(const std::string& text, const Location& where, bool) {
                 value = m_macros.contains(tokens[0].text) == (name == "ifdef");
             }
         }
-        m_conditions.push_back(Condition{taking && value, value, taking});
+        m_conditions.push_back(Condition{taking && value, value, taking, name, where});
         return;
     }
     if (name == "elif" || name == "else" || name == "endif") {

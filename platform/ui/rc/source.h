@@ -53,6 +53,9 @@ struct Macro {
 class Source {
 public:
     Source(const fs::path& script, std::vector<fs::path> includeDirs);
+    // A script given as text, known by the name `script` in messages; its #includes are looked for in
+    // includeDirs only.
+    Source(const std::string& text, const fs::path& script, std::vector<fs::path> includeDirs);
 
     // Every file read, for the build's dependency list.
     const std::set<fs::path>& files() const { return m_files; }
@@ -64,13 +67,16 @@ private:
         int number;
     };
     void readFile(const fs::path& path, const Location& includedFrom);
+    void readText(const std::string& text, const fs::path& path, const Location& includedFrom);
+    void finish(const fs::path& script);
     std::vector<Line> logicalLines(const std::string& text, const std::string& file);
     void directive(const std::string& text, const Location& where, bool headerOnly);
     fs::path resolveInclude(const std::string& name, const fs::path& from, bool system,
                             const Location& where);
     bool evaluateCondition(const std::string& text, const Location& where);
-    // Appends the tokens of a line, macros expanded.
-    void expandInto(std::vector<Token>& out, const std::vector<Token>& in, std::set<std::string>& active);
+    // Appends the tokens of a line, macros expanded; active holds the macros being expanded, outermost
+    // first.
+    void expandInto(std::vector<Token>& out, const std::vector<Token>& in, std::vector<std::string>& active);
 
     std::vector<fs::path> m_includeDirs;
     std::set<fs::path> m_files;
@@ -80,10 +86,18 @@ private:
         bool taking;    // the current branch is taken
         bool anyTaken;  // some branch of this #if has been taken
         bool parentTaking;
+        std::string directive;  // "if", "ifdef" or "ifndef"
+        Location where;
     };
     std::vector<Condition> m_conditions;
     int m_depth = 0;
 };
+
+// How far a script may nest what the compiler reads by recursion: parentheses and unary operators in an
+// expression, and macros expanding to macros.
+constexpr int kMaxNesting = 100;
+// The tokens a script may expand to: macros expanding to several macros each could otherwise fill memory.
+constexpr std::size_t kMaxTokens = 1000000;
 
 // Tokenises one line of text.
 std::vector<Token> tokenize(const std::string& text, const Location& where);
@@ -104,7 +118,10 @@ private:
     const Token& next();
     long long binary(int level);
     long long unary();
+    // Each parenthesis and unary operator is a level deeper in the parser's own recursion.
+    void enter(const Token& at);
 
+    int m_depth = 0;
     const std::vector<Token>& m_tokens;
     std::size_t& m_pos;
     Resolver m_resolver;

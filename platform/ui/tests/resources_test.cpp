@@ -233,6 +233,22 @@ protected:
     fs::path m_dir;
 };
 
+// #define M0 1, #define M1 M0, ... #define M<last> M<last-1>.
+std::string macroChain(int last) {
+    std::string text = "#define M0 1\n";
+    for (int i = 1; i <= last; ++i)
+        text += "#define M" + std::to_string(i) + " M" + std::to_string(i - 1) + "\n";
+    return text;
+}
+
+TEST_F(ResourceCompiler, TakesNestingUpToItsLimits) {
+    const std::string script = macroChain(99) + "#if " + std::string(99, '(') + "M99 == 1" +
+                               std::string(99, ')') + " && " + std::string(98, '-') + "1\n" +
+                               "STRINGTABLE\nBEGIN\n    M99 \"deep\"\nEND\n#endif\n";
+    const auto [status, output] = compile(script);
+    EXPECT_EQ(status, 0) << output;
+}
+
 TEST_F(ResourceCompiler, RefusesFaultsWithFileAndLine) {
     const std::string dialog = "#include \"ids.h\"\nIDD_ONE DIALOGEX 0, 0, 100, 50\nBEGIN\n";
     struct Case {
@@ -263,7 +279,14 @@ TEST_F(ResourceCompiler, RefusesFaultsWithFileAndLine) {
         {"1 BITMAP \"pictures/hea.bmp\"\n", "bad.rc:1: error: pictures are SVG files: pictures/hea.bmp\n"},
         {"1 VERSIONINFO\nBEGIN\nEND\n", "bad.rc:1: error: resource type VERSIONINFO is not supported\n"},
         {"#include \"missing.h\"\n", "bad.rc:1: error: cannot find the included file missing.h\n"},
-        {"#if 1\n", "bad.rc:0: error: #if without #endif\n"},
+        {"#if 1\n", "bad.rc:1: error: #if without #endif\n"},
+        {"\n#ifdef A\n#else\n#if 1\n#endif\n", "bad.rc:2: error: #ifdef without #endif\n"},
+        {"#if " + std::string(1000, '(') + "1" + std::string(1000, ')') + "\n#endif\n",
+         "bad.rc:1: error: the expression is nested more than 100 deep\n"},
+        {"#if " + std::string(100000, '-') + "1\n#endif\n",
+         "bad.rc:1: error: the expression is nested more than 100 deep\n"},
+        {macroChain(5000) + "#if M5000\n#endif\n",
+         "bad.rc:5002: error: the macro M5000 expands through more than 100 macros\n"},
         {"STRINGTABLE\nBEGIN\n    100 \"a\"\n    100 \"b\"\nEND\n",
          "bad.rc:4: error: string 100 is defined twice (first at bad.rc:3)\n"},
         {"STRINGTABLE\nBEGIN\n    100 \"\xB2\xE2\"\nEND\n", "bad.rc:3: error: the file is not UTF-8 text\n"},

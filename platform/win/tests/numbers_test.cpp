@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
 #include <cstdio>
+#include <cmath>
 
 #include "cadwin/numbers.h"
 #include "support/CommaLocale.h"
@@ -58,6 +60,22 @@ TEST(Numbers, PrintfFormattingInTheCLocaleUnderACommaLocale) {
     EXPECT_EQ(cadwin::formatC("%6.2f|%d", 1.005, 7), "  1.00|7");  // 1.005 is a little less in binary
     EXPECT_EQ(cadwin::formatC("no number"), "no number");
     EXPECT_EQ(cadwin::formatC("%s", ""), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Numbers, EveryNumberShownReadsBack) {
+    // Fifteen digits of the largest doubles round past the largest one: those are shown with the digits
+    // that read back.
+    for (const double value : {DBL_MAX, -DBL_MAX, 1.7976931348623e308, 1e308, DBL_MIN, 4.9e-324, 12.5}) {
+        const std::optional<double> back = cadwin::parseReal(cadwin::formatG15(value));
+        ASSERT_TRUE(back) << cadwin::formatG15(value);
+        EXPECT_NEAR(*back, value, std::fabs(value) * 1e-14) << cadwin::formatG15(value);
+    }
+    EXPECT_EQ(cadwin::formatG15(DBL_MAX), "1.7976931348623157e+308");
+    EXPECT_EQ(cadwin::formatG15(1e308), "1e+308");
 }
 
 }  // namespace

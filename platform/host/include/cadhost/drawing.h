@@ -199,6 +199,8 @@ public:
     std::size_t entityCount() const;  // in model space, erased ones left out
 
 private:
+    Extents blockExtents(std::size_t block, const std::vector<Extents>& measured) const;
+    static std::string blockKey(std::string_view name);
     Handle newHandle() { return m_nextHandle++; }
     void index(std::size_t block, std::size_t entity);
 
@@ -207,6 +209,7 @@ private:
     std::vector<TextStyle> m_styles;
     std::string m_currentStyle{kStandardStyle};
     std::vector<Block> m_blocks;
+    std::unordered_map<std::string, std::size_t> m_blockIndex;  // by name in capitals
     std::unordered_map<Handle, ObjectRef> m_objects;
     Handle m_nextHandle = 1;
     Handle m_layerTable = 0;
@@ -214,6 +217,9 @@ private:
 };
 
 bool sameName(std::string_view a, std::string_view b);
+
+// Whether every number of an entity's geometry is finite, as a drawing file needs it.
+bool isFinite(const Geometry& geometry);
 
 // Where a point of a block lands in an insert of it.
 AcGePoint3d insertTransform(const Insert& insert, const AcGePoint3d& blockBase, const AcGePoint3d& point);

@@ -14,6 +14,7 @@
 #include "cad/docman.h"
 #include "cad/rx.h"
 #include "cadhost/console.h"
+#include "cadhost/printable.h"
 
 namespace cadhost {
 

@@ -78,7 +78,8 @@ std::string decodeEscapes(std::string text) {
                 c = c * 16 + static_cast<char32_t>(digit < 0 ? 0 : digit);
             }
             if (ok) {
-                appendUtf8(out, c);
+                // A NUL would end the text where it is handed on; half a surrogate pair is no character.
+                appendUtf8(out, c == 0 || (c >= 0xD800 && c <= 0xDFFF) ? kReplacement : c);
                 i += 6;
                 continue;
             }
@@ -90,18 +91,22 @@ std::string decodeEscapes(std::string text) {
 
 }  // namespace
 
-std::string iconvName(std::string_view dwgCodePage, std::string_view acadVersion) {
+std::optional<std::string> iconvName(std::string_view dwgCodePage, std::string_view acadVersion) {
     // Files of AC1021 (2007) and later are UTF-8 whatever their code page says.
     if (acadVersion.size() == 6 && acadVersion.substr(0, 2) == "AC" && acadVersion >= "AC1021")
         return "UTF-8";
+    if (dwgCodePage.empty()) return "CP1252";  // what a drawing without a code page is taken to be
     std::string page;
     for (const char c : dwgCodePage) page += static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
     if (page == "UTF-8" || page == "UTF8") return "UTF-8";
+    // ANSI_936, DOS850: a Windows or DOS code page by its number.
     for (const std::string_view prefix : {"ANSI_", "DOS"}) {
-        if (page.rfind(prefix, 0) == 0 && page.size() > prefix.size())
-            return "CP" + page.substr(prefix.size());
+        const std::string_view number = std::string_view(page).substr(std::min(page.size(), prefix.size()));
+        const bool digits = !number.empty() && number.size() <= 5 &&
+                            number.find_first_not_of("0123456789") == std::string_view::npos;
+        if (page.rfind(prefix, 0) == 0 && digits) return "CP" + std::string(number);
     }
-    return "CP1252";  // what a drawing without a code page is taken to be
+    return std::nullopt;
 }
 
 Transcoder::Transcoder(const std::string& codePage, Direction direction)
@@ -148,8 +153,52 @@ std::string Transcoder::run(
     return out;
 }
 
+namespace {
+
+// UTF-8 as it must be: each byte that starts no well-formed character (a stray continuation byte, a cut or
+// overlong sequence, a surrogate, beyond U+10FFFF) becomes U+FFFD.
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool ok = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; ok && k < length; ++k) {
+            const unsigned char c = byte(i + k);
+            ok = k == 1 ? c >= low && c <= high : (c & 0xC0) == 0x80;
+        }
+        if (ok) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            appendUtf8(out, kReplacement);
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string Transcoder::toUtf8(std::string_view text) {
-    if (m_identity || isAscii(text)) return decodeEscapes(std::string(text));
+    if (isAscii(text)) return decodeEscapes(std::string(text));
+    if (m_identity) return decodeEscapes(validUtf8(text));
     // A byte sequence the code page does not know, or one cut off at the end.
     return decodeEscapes(run(text, [](std::size_t, std::string& out) {
         appendUtf8(out, kReplacement);

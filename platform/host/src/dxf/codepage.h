@@ -4,13 +4,15 @@
 #include <iconv.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace cadhost::dxf {
 
-// The iconv name of a drawing's code page ($DWGCODEPAGE, "ANSI_936"); files from 2007 on are UTF-8.
-std::string iconvName(std::string_view dwgCodePage, std::string_view acadVersion);
+// The iconv name of a drawing's code page ($DWGCODEPAGE, "ANSI_936"); files from 2007 on are UTF-8, and a
+// drawing that names none is Windows-1252. Nothing for a name of no form drawing files use.
+std::optional<std::string> iconvName(std::string_view dwgCodePage, std::string_view acadVersion);
 
 // One direction of conversion, kept open for a whole file. ASCII passes through untouched.
 class Transcoder {
@@ -22,7 +24,8 @@ public:
     Transcoder& operator=(const Transcoder&) = delete;
 
     bool valid() const { return m_iconv != reinterpret_cast<iconv_t>(-1) || m_identity; }
-    // To UTF-8: bytes the code page does not know become U+FFFD, and the \U+XXXX escapes that drawing
+    // To UTF-8: bytes the code page does not know (from UTF-8: each byte that starts no character) become
+    // U+FFFD, and the \U+XXXX escapes that drawing
     // files use for characters outside their code page become the characters. From UTF-8: a character the
     // code page lacks is written as such an escape.
     std::string convert(std::string_view text);

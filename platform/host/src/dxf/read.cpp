@@ -1,9 +1,8 @@
-// Reading a drawing file. The tag layer checks every group. The header, the layers and text styles, the
-// blocks, texts and inserts go to dxflib, which turns their groups into its plain data structs and hands them
-// to the builder below; the records dxflib does not read whole (attribute definitions and attributes,
-// multiline texts, the active viewport) and the purely numeric ones that make up most of a drawing are
-// read here from their groups. Records of kinds this host does not hold are skipped whole, and the reader
-// says so. Texts are decoded from the file's code page as they reach the drawing.
+// Reading a drawing file. The tag layer checks every group. The layers, text styles and blocks go to
+// dxflib, which turns their groups into its plain data structs and hands them to the builder below; the
+// header and the entities (numbers by the hundred thousand in a large drawing, and records dxflib does not
+// read whole) are read here from their groups. Records of kinds this host does not hold are skipped whole,
+// and the reader says so. Texts are decoded from the file's code page as they reach the drawing.
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
@@ -19,6 +18,7 @@
 #include <sstream>
 
 #include "cadhost/dxf.h"
+#include "cadhost/printable.h"
 #include "cadwin/numbers.h"
 #include "codepage.h"
 #include "tags.h"
@@ -53,9 +53,11 @@ const std::map<std::string, RecordKind, std::less<>>& recordKinds() {
         {"STYLE", kind("TABLES", Reader::Dxflib, {2, 3, 4, 40, 41, 42, 50, 70, 71})},
         {"BLOCK", kind("BLOCKS", Reader::Dxflib, {2, 10, 20, 30, 70})},
         {"ENDBLK", kind("BLOCKS", Reader::Dxflib, {})},
-        {"TEXT", kind("", Reader::Dxflib, {1, 7, 10, 20, 30, 40, 41, 50})},
-        {"INSERT", kind("", Reader::Dxflib, {2, 10, 20, 30, 41, 42, 43, 50})},
-        {"SEQEND", kind("", Reader::Dxflib, {})},
+        // dxflib turns a text's or an insert's angle into radians by way of a value twice as large, which
+        // passes the largest double for the largest angles.
+        {"TEXT", kind("", Reader::Own, {1, 7, 10, 20, 30, 40, 41, 50})},
+        {"INSERT", kind("", Reader::Own, {2, 10, 20, 30, 41, 42, 43, 50})},
+        {"SEQEND", kind("", Reader::Own, {})},
         // dxflib reads no viewports, no attribute definitions, no attribute's flags, nor (unless it reads
         // the file itself) a multiline text's pieces.
         {"VPORT", kind("TABLES", Reader::Own, {2, 12, 22, 40, 41})},
@@ -144,10 +146,13 @@ class Builder : public DL_CreationAdapter {
 public:
     explicit Builder(Drawing& drawing) : m_drawing(drawing) {}
 
-    void setCodePage(const std::string& codePage) {
-        m_decoder = std::make_unique<Transcoder>(codePage, Transcoder::ToUtf8);
-        if (!m_decoder->valid()) {
-            note("its code page " + codePage + " is unknown here; its texts are read as Windows-1252");
+    // The code page the header names ($DWGCODEPAGE), for the file's version.
+    void setCodePage(std::string_view named, std::string_view version) {
+        const std::optional<std::string> codePage = iconvName(named, version);
+        if (codePage) m_decoder = std::make_unique<Transcoder>(*codePage, Transcoder::ToUtf8);
+        if (!codePage || !m_decoder->valid()) {
+            note("its code page " + printable(named, 40) +
+                 " is unknown here; its texts are read as Windows-1252");
             m_decoder = std::make_unique<Transcoder>("CP1252", Transcoder::ToUtf8);
         }
     }
@@ -164,14 +169,23 @@ public:
         return all;
     }
 
-    // --- header, tables, blocks
-    void setVariableString(const std::string& key, const std::string& value, int) override {
-        if (key == "$CLAYER") m_currentLayer = decode(value);
-        if (key == "$TEXTSTYLE") m_currentStyle = decode(value);
+    // --- header: the variables this host keeps, each a group or a point after its name.
+    void headerGroup(const Tag& tag) {
+        if (tag.code == 9) {
+            m_variable = tag.value;
+        } else if (m_variable == "$CLAYER" && tag.code == 8) {
+            m_currentLayer = decode(std::string(tag.value));
+        } else if (m_variable == "$TEXTSTYLE" && tag.code == 7) {
+            m_currentStyle = decode(std::string(tag.value));
+        } else if (m_variable == "$INSBASE" && (tag.code == 10 || tag.code == 20 || tag.code == 30)) {
+            double& coordinate = tag.code == 10   ? m_drawing.insertionBase.x
+                                 : tag.code == 20 ? m_drawing.insertionBase.y
+                                                  : m_drawing.insertionBase.z;
+            coordinate = real(tag.value);
+        }
     }
-    void setVariableVector(const std::string& key, double x, double y, double z, int) override {
-        if (key == "$INSBASE") m_drawing.insertionBase = AcGePoint3d(x, y, z);
-    }
+
+    // --- tables, blocks
 
     void addLayer(const DL_LayerData& data) override {
         const std::string name = decode(data.name);
@@ -203,6 +217,11 @@ public:
     void addBlock(const DL_BlockData& data) override {
         endInsert();
         const std::string name = decode(data.name);
+        if (m_openBlock) {
+            note("block " + printable(*m_openBlock) + " has no ENDBLK; it ends where block " +
+                 printable(name) + " begins");
+        }
+        m_openBlock = name;
         m_inPaperSpace = isPaperSpace(name);
         m_inRepeatedBlock = false;
         if (m_inPaperSpace) return;
@@ -212,7 +231,7 @@ public:
         }
         const AcGePoint3d base(data.bpx, data.bpy, data.bpz);
         if (m_drawing.findBlock(name)) {
-            note("block " + name + " is defined twice; the first definition is kept");
+            note("block " + printable(name) + " is defined twice; the first definition is kept");
             m_inRepeatedBlock = true;
             return;
         }
@@ -222,25 +241,14 @@ public:
         endInsert();
         m_block = 0;
         m_inPaperSpace = m_inRepeatedBlock = false;
+        m_openBlock.reset();
     }
-
-    // --- entities
-    void addText(const DL_TextData& d) override {
-        add(Text{AcGePoint3d(d.ipx, d.ipy, d.ipz), d.height, d.angle, d.xScaleFactor > 0 ? d.xScaleFactor : 1,
-                 decode(d.text), decode(d.style)});
+    // The end of a section: a block still open there ends with it, so that nothing after it lands in it.
+    void closeSection() {
+        if (m_openBlock)
+            note("block " + printable(*m_openBlock) + " has no ENDBLK; it ends where its section ends");
+        endBlock();
     }
-    void addInsert(const DL_InsertData& d) override {
-        Insert insert;
-        insert.block = decode(d.name);
-        insert.position = AcGePoint3d(d.ipx, d.ipy, d.ipz);
-        insert.xScale = d.sx;
-        insert.yScale = d.sy;
-        insert.zScale = d.sz;
-        insert.rotation = d.angle * kDegree;
-        Entity* added = add(std::move(insert));
-        if (added != nullptr) m_openInsert = added->handle;
-    }
-    void endSequence() override { endInsert(); }
 
     // --- records read here
     void addGeometry(std::string_view type, const Record& r) {
@@ -258,6 +266,22 @@ public:
             addOwn(face, r);
         }
     }
+    void takeText(const Record& r) {
+        addOwn(Text{r.point(10), r.number(40), r.number(50) * kDegree,
+                    r.number(41, 1) > 0 ? r.number(41, 1) : 1, decode(r.text(1)), decode(r.text(7))},
+               r);
+    }
+    void takeInsert(const Record& r) {
+        Insert insert;
+        insert.block = decode(r.text(2));
+        insert.position = r.point(10);
+        insert.xScale = r.number(41, 1);
+        insert.yScale = r.number(42, 1);
+        insert.zScale = r.number(43, 1);
+        insert.rotation = r.number(50) * kDegree;
+        if (Entity* added = addOwn(std::move(insert), r)) m_openInsert = added->handle;
+    }
+    void closeSequence() { endInsert(); }
     void addAttribute(const Record& r) {
         Entity* owner = m_openInsert ? m_drawing.entity(*m_openInsert) : nullptr;
         if (owner == nullptr) {
@@ -320,7 +344,8 @@ public:
         }
         for (const std::string& name : missing) m_drawing.addLayer(Layer(name));
         if (!m_currentLayer.empty() && !m_drawing.setCurrentLayer(m_currentLayer)) {
-            note("its current layer " + m_currentLayer + " is missing or frozen; layer 0 is current");
+            note("its current layer " + printable(m_currentLayer) +
+                 " is missing or frozen; layer 0 is current");
         }
         if (!m_currentStyle.empty()) m_drawing.setCurrentStyle(m_currentStyle);
     }
@@ -336,35 +361,21 @@ private:
         return m_lastLayer;
     }
 
-    Entity* add(Geometry geometry) {
-        endInsert();
-        if (m_inRepeatedBlock) return nullptr;
-        if (m_inPaperSpace || attributes.isInPaperSpace()) {
-            skipped("paper space entity");
-            return nullptr;
-        }
-        Entity entity;
-        entity.geometry = std::move(geometry);
-        entity.layer = layerName(attributes.getLayer());
-        const int colour = attributes.getColor();
-        entity.colour = colour >= 0 && colour <= 256 ? colour : kColourByLayer;
-        return &m_drawing.append(m_block, std::move(entity));
-    }
     void endInsert() { m_openInsert.reset(); }
     // An entity read here: its layer, colour and space from its own groups.
-    void addOwn(Geometry geometry, const Record& r) {
+    Entity* addOwn(Geometry geometry, const Record& r) {
         endInsert();
-        if (m_inRepeatedBlock) return;
+        if (m_inRepeatedBlock) return nullptr;
         if (m_inPaperSpace || r.whole(67) != 0) {
             skipped("paper space entity");
-            return;
+            return nullptr;
         }
         Entity entity;
         entity.geometry = std::move(geometry);
         entity.layer = layerName(r.text(8));
         const int colour = r.whole(62, kColourByLayer);
         entity.colour = colour >= 0 && colour <= 256 ? colour : kColourByLayer;
-        m_drawing.append(m_block, std::move(entity));
+        return &m_drawing.append(m_block, std::move(entity));
     }
 
     Drawing& m_drawing;
@@ -373,18 +384,20 @@ private:
     bool m_inPaperSpace = false;         // entities here are left out
     bool m_inRepeatedBlock = false;      // and so are those of a block's second definition
     std::optional<Handle> m_openInsert;  // the insert that attributes following now belong to
+    std::string m_variable;              // the header variable whose groups follow
     std::string m_currentLayer, m_currentStyle;
+    std::optional<std::string> m_openBlock;  // the block being defined, until its ENDBLK
     std::string m_lastRawLayer, m_lastLayer = "0";
     bool m_sawActiveView = false;
     std::vector<std::string> m_notes;
     std::map<std::string, int> m_skipped;
 };
 
-// The code page the file's header names, found before anything is decoded.
-std::string findCodePage(std::string_view text) {
+// The code page the file's header names and the file's version, found before anything is decoded.
+std::pair<std::string, std::string> findCodePage(std::string_view text) {
     TagReader reader(text);
     Tag tag;
-    std::string variable, version, codePage;
+    std::string_view variable, version, codePage;
     while (reader.next(tag)) {
         if (tag.code == 0 && tag.value == "ENDSEC") break;
         if (tag.code == 9)
@@ -394,14 +407,31 @@ std::string findCodePage(std::string_view text) {
         else if (variable == "$DWGCODEPAGE" && tag.code == 3)
             codePage = tag.value;
     }
-    return iconvName(codePage, version);
+    return {std::string(codePage), std::string(version)};
 }
 
-// dxflib sets up its reading state when it is given a stream to read; an empty one sets it up and reads
-// nothing. The groups are then handed to it one by one.
+// dxflib sets up its reading state when it is given a stream to read; the groups are then handed to it
+// one by one. Its handler of extended data looks at the code of the group it read last from a stream,
+// which a group handed to it does not set: the stream gives it one, a comment that is no extended data.
 void prepare(DL_Dxf& dxf, Builder& builder) {
-    std::istringstream empty;
-    dxf.in(empty, &builder);
+    std::istringstream comment("999\nread group by group\n");
+    dxf.in(comment, &builder);
+}
+
+// A colour: 1 to 255, and for entities 0 (by block) and 256 (by layer); a layer that is off has its colour
+// negative. The reason when the value is none of these.
+std::string checkColour(const Tag& tag, bool ofLayer) {
+    std::string_view text = tag.value;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '+'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool inRange =
+        error == std::errc() && (ofLayer ? value >= -255 && value <= 255 : value >= 0 && value <= 256);
+    if (inRange) return {};
+    return "colour " + printable(text, 40) + " is not a colour number (" +
+           (ofLayer ? "-255 to 255 for a layer" : "0 to 256") + ").";
 }
 
 }  // namespace
@@ -424,7 +454,8 @@ ReadResult readText(std::string_view text) {
     // Room for as many entities as a file of this size holds at most, roughly: the vectors do not regrow.
     drawing.reserve(text.size() / 120);
     Builder builder(drawing);
-    builder.setCodePage(findCodePage(text));
+    const auto [codePage, version] = findCodePage(text);
+    builder.setCodePage(codePage, version);
     auto dxf = std::make_unique<DL_Dxf>();
     prepare(*dxf, builder);
 
@@ -451,8 +482,13 @@ ReadResult readText(std::string_view text) {
         }
         if (tag.code != 0) {
             if (section == "HEADER") {
-                dxf->processDXFGroup(&builder, tag.code, std::string(tag.value));
+                // Read here: a variable may have any name, also one dxflib would take for a record.
+                builder.headerGroup(tag);
             } else if (kind != nullptr && kind->groups.test(static_cast<std::size_t>(tag.code))) {
+                if (tag.code == 62) {
+                    if (const std::string wrong = checkColour(tag, section == "TABLES"); !wrong.empty())
+                        return fail(tag.line + 1, wrong);
+                }
                 if (kind->reader == Reader::Own)
                     record.add(tag);
                 else
@@ -467,6 +503,12 @@ ReadResult readText(std::string_view text) {
                 builder.addAttribute(record);
             else if (recordType == "MTEXT")
                 builder.addMText(record);
+            else if (recordType == "TEXT")
+                builder.takeText(record);
+            else if (recordType == "INSERT")
+                builder.takeInsert(record);
+            else if (recordType == "SEQEND")
+                builder.closeSequence();
             else if (recordType == "VPORT")
                 builder.setActiveView(record);
             else
@@ -475,7 +517,8 @@ ReadResult readText(std::string_view text) {
         }
         recordType = tag.value;
         if (recordType == "SECTION") {
-            if (inSection) return fail(tag.line, "a SECTION starts inside the " + section + " section.");
+            if (inSection)
+                return fail(tag.line, "a SECTION starts inside the " + printable(section, 40) + " section.");
             inSection = expectSectionName = true;
         } else if (recordType == "ENDSEC") {
             if (!inSection) return fail(tag.line, "ENDSEC without its SECTION.");
@@ -484,13 +527,14 @@ ReadResult readText(std::string_view text) {
         } else if (recordType == "EOF") {
             sawEof = true;
         } else if (!inSection) {
-            return fail(tag.line, recordType + " outside any section.");
+            return fail(tag.line, printable(recordType, 40) + " outside any section.");
         }
         kind = kindOf(section, recordType);
         // The 0 group completes the record before it. dxflib is told only of the records it is to read: one
         // it would read in part (a hatch, a spline) must not reach it at all.
         const bool toDxflib = kind != nullptr && kind->reader == Reader::Dxflib;
         dxf->processDXFGroup(&builder, 0, toDxflib ? recordType : std::string());
+        if (recordType == "ENDSEC") builder.closeSection();
         if (sawEof) break;
         const bool frame = recordType == "SECTION" || recordType == "ENDSEC" || recordType == "TABLE" ||
                            recordType == "ENDTAB";

@@ -22,6 +22,16 @@ namespace cadhost::dxf {
 namespace {
 
 constexpr double kDegrees = 180 / std::numbers::pi;
+
+// Angles are written in degrees. An angle of radians near the largest double would pass it in degrees;
+// such an angle is written as the same direction within a turn.
+double writableRadians(double radians) {
+    return std::isfinite(radians * kDegrees) ? radians : std::fmod(radians, 2 * std::numbers::pi);
+}
+double degrees(double radians) {
+    return writableRadians(radians) * kDegrees;
+}
+
 constexpr const char* kCodePage = "ANSI_936";
 
 // Fixed handles of the tables and the root objects; everything else is numbered from 0x30 on.
@@ -368,7 +378,7 @@ private:
                 } else if constexpr (std::is_same_v<T, Arc>) {
                     m_dxf.writeArc(m_w,
                                    DL_ArcData(g.centre.x, g.centre.y, g.centre.z, g.radius,
-                                              g.startAngle * kDegrees, g.endAngle * kDegrees),
+                                              degrees(g.startAngle), degrees(g.endAngle)),
                                    attrs);
                 } else if constexpr (std::is_same_v<T, Circle>) {
                     m_dxf.writeCircle(m_w, DL_CircleData(g.centre.x, g.centre.y, g.centre.z, g.radius),
@@ -383,11 +393,11 @@ private:
                     }
                     m_dxf.write3dFace(m_w, face, attrs);
                 } else if constexpr (std::is_same_v<T, Text>) {
-                    m_dxf.writeText(
-                        m_w,
-                        DL_TextData(g.position.x, g.position.y, g.position.z, 0, 0, 0, g.height,
-                                    g.widthFactor, 0, 0, 0, g.text, styleName(g.style), g.rotation),
-                        attrs);
+                    m_dxf.writeText(m_w,
+                                    DL_TextData(g.position.x, g.position.y, g.position.z, 0, 0, 0, g.height,
+                                                g.widthFactor, 0, 0, 0, g.text, styleName(g.style),
+                                                writableRadians(g.rotation)),
+                                    attrs);
                 } else if constexpr (std::is_same_v<T, MText>) {
                     writeMText(entity, g);
                 } else if constexpr (std::is_same_v<T, Insert>) {
@@ -424,7 +434,7 @@ private:
         }
         m_w.encodedString(1, std::string_view(text).substr(at));
         m_w.dxfString(7, styleName(g.style));
-        m_w.dxfReal(50, g.rotation * kDegrees);
+        m_w.dxfReal(50, degrees(g.rotation));
         m_w.dxfInt(73, 1);
         m_w.dxfReal(44, 1);
     }
@@ -438,7 +448,7 @@ private:
         m_w.dxfReal(41, g.xScale);
         m_w.dxfReal(42, g.yScale);
         m_w.dxfReal(43, g.zScale);
-        m_w.dxfReal(50, g.rotation * kDegrees);
+        m_w.dxfReal(50, degrees(g.rotation));
         if (g.attributes.empty()) return;
         for (const Attribute& a : g.attributes) {
             textPart("ATTRIB", entity, a.position, a.height, a.value, a.rotation, a.style);
@@ -465,7 +475,7 @@ private:
         m_w.coord(10, position.x, position.y, position.z);
         m_w.dxfReal(40, height);
         m_w.dxfString(1, text);
-        m_w.dxfReal(50, rotation * kDegrees);
+        m_w.dxfReal(50, degrees(rotation));
         m_w.dxfString(7, styleName(style));
     }
 
@@ -535,8 +545,14 @@ bool writeFile(const Drawing& drawing, const std::string& path, std::string& err
     if (!text) return false;
     namespace fs = std::filesystem;
     const fs::path target(path);
-    const fs::path temporary =
-        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+    // ".NAME.PID.tmp", the name cut so that the whole stays within the longest name a folder takes.
+    const std::string suffix = "." + std::to_string(::getpid()) + ".tmp";
+    std::string name = target.filename().string();
+    const long longest =
+        ::pathconf(target.parent_path().empty() ? "." : target.parent_path().c_str(), _PC_NAME_MAX);
+    const std::size_t room = static_cast<std::size_t>(longest > 0 ? longest : 255) - suffix.size() - 1;
+    if (name.size() > room) name.resize(room);
+    const fs::path temporary = target.parent_path() / ("." + name + suffix);
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) {
         error = std::strerror(errno) + std::string(".");

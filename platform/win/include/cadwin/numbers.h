@@ -15,7 +15,8 @@ std::optional<double> parseReal(std::string_view text);
 // An integer: an optional sign and digits, blanks around allowed, within int.
 std::optional<int> parseInt(std::string_view text);
 
-// "%.15g" in the C locale.
+// "%.15g" in the C locale; for the few largest doubles, whose 15 digits round past the largest, the
+// shortest text that reads back.
 std::string formatG15(double value);
 
 // The shortest text that reads back as the same double, in the C locale.

@@ -1,0 +1,1 @@
+(setq a 5 b "text" c 2.5)

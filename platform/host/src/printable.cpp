@@ -1,0 +1,80 @@
+#include "cadhost/printable.h"
+
+#include <cstdio>
+
+namespace cadhost {
+
+namespace {
+
+// The escape of a control character at text[at] (C0, DEL, or a C1 character in UTF-8) and how many bytes
+// it takes; nothing for any other character.
+std::size_t controlEscape(std::string_view text, std::size_t at, std::string& escape) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    char buffer[8];
+    if (c < 0x20 || c == 0x7F) {
+        std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
+        escape = buffer;
+        return 1;
+    }
+    if (c == 0xC2 && at + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if (next >= 0x80 && next <= 0x9F) {
+            std::snprintf(buffer, sizeof buffer, "\\u%04X", next);
+            escape = buffer;
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text, std::size_t limit) {
+    const bool cut = text.size() > limit;
+    if (cut) {
+        text = text.substr(0, limit);
+        // Not inside a character of UTF-8.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.remove_suffix(1);
+        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.remove_suffix(1);
+    }
+    std::string out;
+    out.reserve(text.size() + 8);
+    std::string escape;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (const std::size_t length = controlEscape(text, i, escape)) {
+            out += escape;
+            i += length - 1;
+        } else {
+            out += c;
+        }
+    }
+    return cut ? out + "..." : out;
+}
+
+std::string terminalSafe(std::string_view text) {
+    std::string out;
+    std::string escape;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t length = text[i] == '\n' || text[i] == '\t' ? 0 : controlEscape(text, i, escape);
+        if (length == 0) {
+            out += text[i];
+            continue;
+        }
+        out += escape;
+        i += length - 1;
+    }
+    return out;
+}
+
+}  // namespace cadhost
