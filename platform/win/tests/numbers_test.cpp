@@ -2,8 +2,8 @@
 
 #include <cfloat>
 #include <clocale>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 #include "cadwin/numbers.h"
 #include "support/CommaLocale.h"
