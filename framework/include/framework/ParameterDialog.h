@@ -5,7 +5,8 @@
 //   stops at the first field that does not hold a number, and later members keep their values).
 // - The value table: the dialog's values in edit order, as its checks see them.
 // - The check: read the fields back, run the handler's tests, write the three warning lines and enable or
-//   disable OK.
+//   disable OK. Every family's dialogs show their failures through it, whether a handler clears the warning
+//   itself (RunCheck) or a ValidateInputs of the dialog's checks and the handler clears it (Validate).
 // - The tables of a dialog, found by its class (paramdlg::tables<Dialog>()), for the families that keep
 //   nothing else beside them.
 #pragma once
@@ -104,7 +105,8 @@ struct Tables {
     std::vector<fieldchecks::HandlerCheck> checks = {};
 };
 
-// Each dialog's tables, defined beside its message map.
+// Each dialog's tables, defined beside its message map. Within such a definition `Values` names paramdlg's
+// function: the checks' values are fieldchecks::Values.
 template <class Dialog>
 const Tables<Dialog>& tables();
 
