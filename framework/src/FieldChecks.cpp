@@ -1,6 +1,7 @@
 #include "framework/FieldChecks.h"
 
 #include <cmath>
+#include <utility>
 
 namespace fieldchecks {
 
@@ -8,7 +9,10 @@ Outcome evaluate(const HandlerCheck& check, const Values& values) {
     const bool setFails = check.setFails ? check.setFails(values) : false;
     for (const Rule& r : check.rules) {
         if (check.setFails && !setFails) break;
-        if (r.fails(values)) return Outcome{false, r.pair};
+        if (r.fails(values)) {
+            return Outcome{false, r.quoting ? r.quoting(values) : r.pair, static_cast<bool>(r.quoting),
+                           r.writesAdvice};
+        }
     }
     if (!setFails) return Outcome{true, {}};
     return Outcome{false, check.fallback};
@@ -29,6 +33,18 @@ Rule nonNegative(std::size_t field, const std::string& label) {
 
 Rule rule(Test fails, std::string problem, std::string advice) {
     return Rule{std::move(fails), {std::move(problem), std::move(advice)}};
+}
+
+Rule aboveZero(std::size_t field, const std::string& label) {
+    return Rule{[field](const Values& v) { return v[field] <= 0; }, {label + "不能小于0", "请调整" + label}};
+}
+
+Rule quoting(Test fails, std::function<Pair(const Values&)> pair) {
+    return Rule{std::move(fails), {}, std::move(pair)};
+}
+
+Rule leavingAdvice(Test fails, std::string problem) {
+    return Rule{std::move(fails), {std::move(problem), ""}, {}, false};
 }
 
 Test notMultipleOf(std::size_t field, int divisor) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/FieldChecks.h"
 
 namespace fieldchecks {
@@ -53,6 +55,35 @@ TEST(FieldChecks, OrderedTestsShowTheFirstFailureOfTheHandlersOrder) {
     EXPECT_EQ(evaluate(editA, {0, 1, 0, 0}).pair.problem, "A不能小于等于0");
     EXPECT_EQ(evaluate(editH, {0, 1, 0, 0}).pair.problem, "H不能小于等于0");
     EXPECT_TRUE(evaluate(editH, {1, 1, 1, 0}).pass);
+}
+
+// A quoting test works its pair out of the values it failed on; a test that leaves line 3 says so; the others
+// give their fixed pair and write every line.
+TEST(FieldChecks, QuotingAndLeavingTheAdviceTravelWithTheFailure) {
+    const HandlerCheck check{
+        {},
+        {aboveZero(A, "A"),
+         quoting([](const Values& v) { return v[B] > v[H]; },
+                 [](const Values& v) {
+                     return Pair{"B应<" + std::to_string(static_cast<int>(v[H])), "请减少B"};
+                 }),
+         leavingAdvice([](const Values& v) { return v[H1] < 0; }, "H1 应为正")}};
+    const struct {
+        Values values;
+        Outcome outcome;
+    } cases[] = {
+        {{0, 1, 2, 0}, {false, {"A不能小于0", "请调整A"}, false, true}},
+        {{1, 3, 2, 0}, {false, {"B应<2", "请减少B"}, true, true}},
+        {{1, 3, 7, 0}, {true, {}, false, true}},
+        {{1, 1, 2, -1}, {false, {"H1 应为正", ""}, false, false}},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = evaluate(check, c.values);
+        EXPECT_EQ(outcome.pass, c.outcome.pass) << c.values[0] << " " << c.values[1];
+        EXPECT_EQ(outcome.pair, c.outcome.pair);
+        EXPECT_EQ(outcome.quotes, c.outcome.quotes);
+        EXPECT_EQ(outcome.writesAdvice, c.outcome.writesAdvice);
+    }
 }
 
 // Counts and comparisons: a test fails as written, on equality too where it says "at least".

@@ -90,10 +90,7 @@ void CFe04::OnCloseButton() {
 
 template <std::size_t Field>
 void CFe04::OnEditChange() {
-    UpdateData(TRUE);
-    paramdlg::ShowOutcome(*this,
-                          fieldchecks::evaluate(kChecks[Field], paramdlg::Values<CFe04>(*this, kValues)),
-                          m_btnCalculate);
+    paramdlg::RunCheck<CFe04>(*this, kChecks[Field], kValues, {});
 }
 
 void CFe04::OnDestroy() {

@@ -3,22 +3,21 @@
 #include "HeaDialogs.h"
 
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 #include "HeaChecks.h"
-#include "framework/ParameterDialog.h"
+#include "framework/DialogMacros.h"
 
 using paramdlg::value;
 using paramdlg::with;
 
 template <class Dialog>
 struct HeaTables {
-    int number;                                          // of the command: its checks
+    int number;                                            // of the command: its checks
     std::vector<paramdlg::ExchangeStep<Dialog>> exchange;  // DoDataExchange, in the class's order
-    std::vector<paramdlg::ValueRead<Dialog>> values;     // as the checks see them, in edit order
-    std::vector<int> spareStatics;                       // emptied after the three lines, in id order
-    std::optional<std::size_t> repaintAfter = {};        // the field whose handler repaints the dialog
+    std::vector<paramdlg::ValueRead<Dialog>> values;       // as the checks see them, in edit order
+    std::vector<int> spareStatics;                         // emptied after the three lines, in id order
+    std::optional<std::size_t> repaintAfter = {};          // the field whose handler repaints the dialog
 };
 
 template <class Dialog>
@@ -33,20 +32,12 @@ void HeaCheck(Dialog& dialog, std::size_t field) {
     if (tables.repaintAfter == field) dialog.Invalidate(TRUE);
 }
 
-// The host-library dialogs run their base's exchange first.
-#define HEA_DIALOG_DEFINITIONS(Class, Base)                                                             \
-    void Class::DoDataExchange(CDataExchange* pDX) {                                                    \
-        if constexpr (std::is_base_of_v<CAdUiBaseDialog, Class>) Base::DoDataExchange(pDX);             \
-        paramdlg::Exchange<Class>(*this, pDX, heaTables<Class>().exchange);                             \
-    }                                                                                                   \
-    void Class::OnOK() {                                                                                \
-        paramdlg::AcceptAndClose(*this, [this] { Base::OnOK(); });                                      \
-    }
+#define HEA_DIALOG_DEFINITIONS(Class, Base) \
+    PARAMETER_DIALOG_EXCHANGE_AND_OK_DEFINITIONS(Class, Base, heaTables<Class>().exchange)
 
-#define HEA_HOST_DIALOG_DEFINITIONS(Class, Base)                                                        \
-    IMPLEMENT_DYNAMIC(Class, Base)                                                                      \
-    HEA_DIALOG_DEFINITIONS(Class, Base)                                                                 \
-    LRESULT Class::OnAcadKeepFocus(WPARAM, LPARAM) { return TRUE; }
+#define HEA_HOST_DIALOG_DEFINITIONS(Class, Base) \
+    HOST_DIALOG_DEFINITIONS(Class, Base)         \
+    HEA_DIALOG_DEFINITIONS(Class, Base)
 
 // CHea01 ----------------------------------------------------------------------------------------------
 
@@ -73,27 +64,24 @@ const HeaTables<CHea01>& heaTables() {
             with<&CHea01::m_E>(IDC_EDIT5),
             with<&CHea01::m_F>(IDC_EDIT6),
         },
-        {value<&CHea01::m_A>(),
-         value<&CHea01::m_B>(),
-         value<&CHea01::m_C>(),
-         value<&CHea01::m_D>(),
-         value<&CHea01::m_E>(),
-         value<&CHea01::m_F>()},
-        {}, 1};
+        {value<&CHea01::m_A>(), value<&CHea01::m_B>(), value<&CHea01::m_C>(), value<&CHea01::m_D>(),
+         value<&CHea01::m_E>(), value<&CHea01::m_F>()},
+        {},
+        1};
     return tables;
 }
 
 HEA_DIALOG_DEFINITIONS(CHea01, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea01, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea01::CHea01(CWnd* pParent) : CDialog(IDD_HEA01, pParent) {
@@ -123,10 +111,7 @@ const HeaTables<CHea02>& heaTables() {
             with<&CHea02::m_D>(IDC_EDIT4),
             with<&CHea02::m_H>(IDC_EDIT5),
         },
-        {value<&CHea02::m_A>(),
-         value<&CHea02::m_B>(),
-         value<&CHea02::m_C>(),
-         value<&CHea02::m_D>(),
+        {value<&CHea02::m_A>(), value<&CHea02::m_B>(), value<&CHea02::m_C>(), value<&CHea02::m_D>(),
          value<&CHea02::m_H>()},
         {}};
     return tables;
@@ -135,13 +120,13 @@ const HeaTables<CHea02>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea02, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea02, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea02::CHea02(CWnd* pParent) : CDialog(IDD_HEA02, pParent) {
@@ -175,11 +160,11 @@ const HeaTables<CHea03>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea03, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea03, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea03::CHea03(CWnd* pParent) : CDialog(IDD_HEA03, pParent) {
@@ -215,12 +200,12 @@ const HeaTables<CHea05>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea05, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea05, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea05::CHea05(CWnd* pParent) : CDialog(IDD_HEA05, pParent) {
@@ -250,10 +235,7 @@ const HeaTables<CHea06>& heaTables() {
             with<&CHea06::m_D>(IDC_EDIT4),
             with<&CHea06::m_H>(IDC_EDIT5),
         },
-        {value<&CHea06::m_A>(),
-         value<&CHea06::m_B>(),
-         value<&CHea06::m_C>(),
-         value<&CHea06::m_D>(),
+        {value<&CHea06::m_A>(), value<&CHea06::m_B>(), value<&CHea06::m_C>(), value<&CHea06::m_D>(),
          value<&CHea06::m_H>()},
         {}};
     return tables;
@@ -262,13 +244,13 @@ const HeaTables<CHea06>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea06, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea06, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea06::CHea06(CWnd* pParent) : CDialog(IDD_HEA06, pParent) {
@@ -280,23 +262,22 @@ CHea06::CHea06(CWnd* pParent) : CDialog(IDD_HEA06, pParent) {
 // The square ducts CHea07 and CHea08 share their anatomy.
 template <class Dialog>
 HeaTables<Dialog> squareDuctTables(int number) {
-    return {
-        number,
-        {
-            with<&Dialog::m_btnOK>(IDOK),
-            with<&Dialog::m_warnAdvice>(IDC_WARN3),
-            with<&Dialog::m_warnProblem>(IDC_WARN2),
-            with<&Dialog::m_warnTitle>(IDC_WARN1),
-            with<&Dialog::m_editH>(IDC_EDIT3),
-            with<&Dialog::m_editB>(IDC_EDIT2),
-            with<&Dialog::m_editA>(IDC_EDIT1),
-            with<&Dialog::m_fileName>(IDC_EDIT_FILENAME),
-            with<&Dialog::m_A>(IDC_EDIT1),
-            with<&Dialog::m_B>(IDC_EDIT2),
-            with<&Dialog::m_H>(IDC_EDIT3),
-        },
-        {value<&Dialog::m_A>(), value<&Dialog::m_B>(), value<&Dialog::m_H>()},
-        {}};
+    return {number,
+            {
+                with<&Dialog::m_btnOK>(IDOK),
+                with<&Dialog::m_warnAdvice>(IDC_WARN3),
+                with<&Dialog::m_warnProblem>(IDC_WARN2),
+                with<&Dialog::m_warnTitle>(IDC_WARN1),
+                with<&Dialog::m_editH>(IDC_EDIT3),
+                with<&Dialog::m_editB>(IDC_EDIT2),
+                with<&Dialog::m_editA>(IDC_EDIT1),
+                with<&Dialog::m_fileName>(IDC_EDIT_FILENAME),
+                with<&Dialog::m_A>(IDC_EDIT1),
+                with<&Dialog::m_B>(IDC_EDIT2),
+                with<&Dialog::m_H>(IDC_EDIT3),
+            },
+            {value<&Dialog::m_A>(), value<&Dialog::m_B>(), value<&Dialog::m_H>()},
+            {}};
 }
 
 template <>
@@ -308,11 +289,11 @@ const HeaTables<CHea07>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea07, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea07, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea07::CHea07(CWnd* pParent) : CDialog(IDD_HEA07, pParent) {
@@ -330,11 +311,11 @@ const HeaTables<CHea08>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea08, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea08, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea08::CHea08(CWnd* pParent) : CDialog(IDD_HEA08, pParent) {
@@ -364,10 +345,7 @@ const HeaTables<CHea09>& heaTables() {
             with<&CHea09::m_D>(IDC_EDIT4),
             with<&CHea09::m_H>(IDC_EDIT5),
         },
-        {value<&CHea09::m_A>(),
-         value<&CHea09::m_B>(),
-         value<&CHea09::m_C>(),
-         value<&CHea09::m_D>(),
+        {value<&CHea09::m_A>(), value<&CHea09::m_B>(), value<&CHea09::m_C>(), value<&CHea09::m_D>(),
          value<&CHea09::m_H>()},
         {}};
     return tables;
@@ -376,13 +354,13 @@ const HeaTables<CHea09>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea09, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea09, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea09::CHea09(CWnd* pParent) : CDialog(IDD_HEA09, pParent) {
@@ -416,13 +394,8 @@ const HeaTables<CHea10>& heaTables() {
             with<&CHea10::m_E>(IDC_EDIT5),
             with<&CHea10::m_F>(IDC_EDIT6),
         },
-        {value<&CHea10::m_A>(),
-         value<&CHea10::m_B>(),
-         value<&CHea10::m_C>(),
-         value<&CHea10::m_D>(),
-         value<&CHea10::m_E>(),
-         value<&CHea10::m_F>(),
-         value<&CHea10::m_H>()},
+        {value<&CHea10::m_A>(), value<&CHea10::m_B>(), value<&CHea10::m_C>(), value<&CHea10::m_D>(),
+         value<&CHea10::m_E>(), value<&CHea10::m_F>(), value<&CHea10::m_H>()},
         {}};
     return tables;
 }
@@ -430,15 +403,15 @@ const HeaTables<CHea10>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea10, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea10, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
-    ON_EN_CHANGE(IDC_EDIT7, OnEditChange<6>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
+ON_EN_CHANGE(IDC_EDIT7, OnEditChange<6>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea10::CHea10(CWnd* pParent) : CDialog(IDD_HEA10, pParent) {
@@ -474,12 +447,12 @@ const HeaTables<CHea11>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea11, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea11, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea11::CHea11(CWnd* pParent) : CDialog(IDD_HEA11, pParent) {
@@ -515,12 +488,12 @@ const HeaTables<CHea12>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea12, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea12, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea12::CHea12(CWnd* pParent) : CDialog(IDD_HEA12, pParent) {
@@ -552,12 +525,8 @@ const HeaTables<CHea13>& heaTables() {
             with<&CHea13::m_H>(IDC_EDIT5),
             with<&CHea13::m_H1>(IDC_EDIT6),
         },
-        {value<&CHea13::m_A>(),
-         value<&CHea13::m_B>(),
-         value<&CHea13::m_C>(),
-         value<&CHea13::m_D>(),
-         value<&CHea13::m_H>(),
-         value<&CHea13::m_H1>()},
+        {value<&CHea13::m_A>(), value<&CHea13::m_B>(), value<&CHea13::m_C>(), value<&CHea13::m_D>(),
+         value<&CHea13::m_H>(), value<&CHea13::m_H1>()},
         {}};
     return tables;
 }
@@ -565,14 +534,14 @@ const HeaTables<CHea13>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea13, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea13, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea13::CHea13(CWnd* pParent) : CDialog(IDD_HEA13, pParent) {
@@ -610,12 +579,12 @@ const HeaTables<CHea14>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea14, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea14, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea14::CHea14(CWnd* pParent) : CDialog(IDD_HEA14, pParent) {
@@ -650,11 +619,11 @@ const HeaTables<CHea15>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea15, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea15, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea15::CHea15(CWnd* pParent) : CDialog(IDD_HEA15, pParent) {
@@ -684,10 +653,7 @@ const HeaTables<CHea16>& heaTables() {
             with<&CHea16::m_D>(IDC_EDIT4),
             with<&CHea16::m_H>(IDC_EDIT5),
         },
-        {value<&CHea16::m_A>(),
-         value<&CHea16::m_B>(),
-         value<&CHea16::m_C>(),
-         value<&CHea16::m_D>(),
+        {value<&CHea16::m_A>(), value<&CHea16::m_B>(), value<&CHea16::m_C>(), value<&CHea16::m_D>(),
          value<&CHea16::m_H>()},
         {}};
     return tables;
@@ -696,13 +662,13 @@ const HeaTables<CHea16>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea16, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea16, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea16::CHea16(CWnd* pParent) : CDialog(IDD_HEA16, pParent) {
@@ -734,10 +700,7 @@ const HeaTables<CHea17>& heaTables() {
             with<&CHea17::m_D>(IDC_EDIT4),
             with<&CHea17::m_H>(IDC_EDIT5),
         },
-        {value<&CHea17::m_A>(),
-         value<&CHea17::m_B>(),
-         value<&CHea17::m_C>(),
-         value<&CHea17::m_D>(),
+        {value<&CHea17::m_A>(), value<&CHea17::m_B>(), value<&CHea17::m_C>(), value<&CHea17::m_D>(),
          value<&CHea17::m_H>()},
         {IDC_WARN4, IDC_WARN5}};
     return tables;
@@ -746,13 +709,13 @@ const HeaTables<CHea17>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea17, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea17, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea17::CHea17(CWnd* pParent) : CDialog(IDD_HEA17, pParent) {
@@ -786,13 +749,8 @@ const HeaTables<CHea18>& heaTables() {
             with<&CHea18::m_warnAdvice>(IDC_WARN3),
             with<&CHea18::m_btnOK>(IDOK),
         },
-        {value<&CHea18::m_A>(),
-         value<&CHea18::m_B>(),
-         value<&CHea18::m_C>(),
-         value<&CHea18::m_D>(),
-         value<&CHea18::m_H>(),
-         value<&CHea18::m_Fx>(),
-         value<&CHea18::m_Fy>()},
+        {value<&CHea18::m_A>(), value<&CHea18::m_B>(), value<&CHea18::m_C>(), value<&CHea18::m_D>(),
+         value<&CHea18::m_H>(), value<&CHea18::m_Fx>(), value<&CHea18::m_Fy>()},
         {}};
     return tables;
 }
@@ -800,22 +758,28 @@ const HeaTables<CHea18>& heaTables() {
 HEA_HOST_DIALOG_DEFINITIONS(CHea18, CAdUiBaseDialog)
 
 BEGIN_MESSAGE_MAP(CHea18, CAdUiBaseDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
-    ON_EN_CHANGE(IDC_EDIT7, OnEditChange<6>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
+ON_EN_CHANGE(IDC_EDIT7, OnEditChange<6>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 // Unlike the rest of the family, presets the same defaults that its command stores afterwards.
 CHea18::CHea18(CWnd* pParent, HINSTANCE hInstance)
     : CAdUiBaseDialog(IDD_HEA18, pParent, hInstance),
-      m_A(30), m_B(60), m_C(30), m_D(20), m_H(80), m_Fx(10), m_Fy(10) {
+      m_A(30),
+      m_B(60),
+      m_C(30),
+      m_D(20),
+      m_H(80),
+      m_Fx(10),
+      m_Fy(10) {
     DocVars.docData().m_accepted = 0;
 }
 
@@ -848,13 +812,13 @@ const HeaTables<CHea19>& heaTables() {
 HEA_HOST_DIALOG_DEFINITIONS(CHea19, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CHea19, CAcUiDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea19::CHea19(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA19, pParent, hInstance) {
@@ -890,13 +854,13 @@ const HeaTables<CHea20>& heaTables() {
 HEA_HOST_DIALOG_DEFINITIONS(CHea20, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CHea20, CAcUiDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea20::CHea20(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA20, pParent, hInstance) {
@@ -930,13 +894,8 @@ const HeaTables<CHea21>& heaTables() {
             with<&CHea21::m_editH>(IDC_EDIT7),
             with<&CHea21::m_H>(IDC_EDIT7),
         },
-        {value<&CHea21::m_A>(),
-         value<&CHea21::m_B>(),
-         value<&CHea21::m_C>(),
-         value<&CHea21::m_D>(),
-         value<&CHea21::m_E>(),
-         value<&CHea21::m_H1>(),
-         value<&CHea21::m_H>()},
+        {value<&CHea21::m_A>(), value<&CHea21::m_B>(), value<&CHea21::m_C>(), value<&CHea21::m_D>(),
+         value<&CHea21::m_E>(), value<&CHea21::m_H1>(), value<&CHea21::m_H>()},
         {}};
     return tables;
 }
@@ -944,16 +903,16 @@ const HeaTables<CHea21>& heaTables() {
 HEA_HOST_DIALOG_DEFINITIONS(CHea21, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CHea21, CAcUiDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
-    ON_EN_CHANGE(IDC_EDIT7, OnEditChange<6>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
+ON_EN_CHANGE(IDC_EDIT7, OnEditChange<6>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea21::CHea21(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA21, pParent, hInstance) {
@@ -989,13 +948,13 @@ const HeaTables<CHea22>& heaTables() {
 HEA_HOST_DIALOG_DEFINITIONS(CHea22, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CHea22, CAcUiDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea22::CHea22(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA22, pParent, hInstance) {
@@ -1007,25 +966,24 @@ CHea22::CHea22(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA22, pPar
 // The Y pipe CHea23 and the five-way pipe CHea24 share their anatomy.
 template <class Dialog>
 HeaTables<Dialog> branchTables(int number) {
-    return {
-        number,
-        {
-            with<&Dialog::m_btnOK>(IDOK),
-            with<&Dialog::m_warnAdvice>(IDC_WARN3),
-            with<&Dialog::m_warnProblem>(IDC_WARN2),
-            with<&Dialog::m_warnTitle>(IDC_WARN1),
-            with<&Dialog::m_fileName>(IDC_EDIT_FILENAME),
-            with<&Dialog::m_editA>(IDC_EDIT1),
-            with<&Dialog::m_A>(IDC_EDIT1),
-            with<&Dialog::m_editB>(IDC_EDIT2),
-            with<&Dialog::m_B>(IDC_EDIT2),
-            with<&Dialog::m_editC>(IDC_EDIT3),
-            with<&Dialog::m_C>(IDC_EDIT3),
-            with<&Dialog::m_editH>(IDC_EDIT4),
-            with<&Dialog::m_H>(IDC_EDIT4),
-        },
-        {value<&Dialog::m_A>(), value<&Dialog::m_B>(), value<&Dialog::m_C>(), value<&Dialog::m_H>()},
-        {}};
+    return {number,
+            {
+                with<&Dialog::m_btnOK>(IDOK),
+                with<&Dialog::m_warnAdvice>(IDC_WARN3),
+                with<&Dialog::m_warnProblem>(IDC_WARN2),
+                with<&Dialog::m_warnTitle>(IDC_WARN1),
+                with<&Dialog::m_fileName>(IDC_EDIT_FILENAME),
+                with<&Dialog::m_editA>(IDC_EDIT1),
+                with<&Dialog::m_A>(IDC_EDIT1),
+                with<&Dialog::m_editB>(IDC_EDIT2),
+                with<&Dialog::m_B>(IDC_EDIT2),
+                with<&Dialog::m_editC>(IDC_EDIT3),
+                with<&Dialog::m_C>(IDC_EDIT3),
+                with<&Dialog::m_editH>(IDC_EDIT4),
+                with<&Dialog::m_H>(IDC_EDIT4),
+            },
+            {value<&Dialog::m_A>(), value<&Dialog::m_B>(), value<&Dialog::m_C>(), value<&Dialog::m_H>()},
+            {}};
 }
 
 template <>
@@ -1037,13 +995,13 @@ const HeaTables<CHea23>& heaTables() {
 HEA_HOST_DIALOG_DEFINITIONS(CHea23, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CHea23, CAcUiDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea23::CHea23(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA23, pParent, hInstance) {
@@ -1061,13 +1019,13 @@ const HeaTables<CHea24>& heaTables() {
 HEA_HOST_DIALOG_DEFINITIONS(CHea24, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CHea24, CAcUiDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea24::CHea24(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HEA24, pParent, hInstance) {
@@ -1105,14 +1063,8 @@ const HeaTables<CHea25>& heaTables() {
             with<&CHea25::m_H2>(IDC_EDIT9),
             with<&CHea25::m_editH2>(IDC_EDIT9),
         },
-        {value<&CHea25::m_A>(),
-         value<&CHea25::m_B>(),
-         value<&CHea25::m_C>(),
-         value<&CHea25::m_D>(),
-         value<&CHea25::m_E>(),
-         value<&CHea25::m_F>(),
-         value<&CHea25::m_G>(),
-         value<&CHea25::m_H1>(),
+        {value<&CHea25::m_A>(), value<&CHea25::m_B>(), value<&CHea25::m_C>(), value<&CHea25::m_D>(),
+         value<&CHea25::m_E>(), value<&CHea25::m_F>(), value<&CHea25::m_G>(), value<&CHea25::m_H1>(),
          value<&CHea25::m_H2>()},
         {}};
     return tables;
@@ -1121,17 +1073,17 @@ const HeaTables<CHea25>& heaTables() {
 HEA_DIALOG_DEFINITIONS(CHea25, CDialog)
 
 BEGIN_MESSAGE_MAP(CHea25, CDialog)
-    ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
-    ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
-    ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
-    ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
-    ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
-    ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
-    ON_EN_CHANGE(IDC_EDIT7, OnEditChange<6>)
-    ON_EN_CHANGE(IDC_EDIT8, OnEditChange<7>)
-    ON_EN_CHANGE(IDC_EDIT9, OnEditChange<8>)
-    ON_BN_CLICKED(IDOK, OnOK)
-    ON_WM_ACTIVATE()
+ON_EN_CHANGE(IDC_EDIT1, OnEditChange<0>)
+ON_EN_CHANGE(IDC_EDIT2, OnEditChange<1>)
+ON_EN_CHANGE(IDC_EDIT3, OnEditChange<2>)
+ON_EN_CHANGE(IDC_EDIT4, OnEditChange<3>)
+ON_EN_CHANGE(IDC_EDIT5, OnEditChange<4>)
+ON_EN_CHANGE(IDC_EDIT6, OnEditChange<5>)
+ON_EN_CHANGE(IDC_EDIT7, OnEditChange<6>)
+ON_EN_CHANGE(IDC_EDIT8, OnEditChange<7>)
+ON_EN_CHANGE(IDC_EDIT9, OnEditChange<8>)
+ON_BN_CLICKED(IDOK, OnOK)
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 CHea25::CHea25(CWnd* pParent) : CDialog(IDD_HEA25, pParent) {

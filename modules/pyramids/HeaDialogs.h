@@ -9,27 +9,25 @@
 #include <cstddef>
 
 #include "cadui/acui.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
 // Runs the check of input edit 202 + field of a dialog of the family.
 template <class Dialog>
 void HeaCheck(Dialog& dialog, std::size_t field);
 
-#define HEA_DIALOG()                                          \
-protected:                                                    \
-    void DoDataExchange(CDataExchange* pDX) override;         \
-    template <std::size_t Field>                              \
-    afx_msg void OnEditChange() {                             \
-        HeaCheck(*this, Field);                               \
-    }                                                         \
-    afx_msg void OnOK() override;                             \
+#define HEA_DIALOG()                   \
+    PARAMETER_DIALOG_EXCHANGE_AND_OK() \
+    template <std::size_t Field>       \
+    afx_msg void OnEditChange() {      \
+        HeaCheck(*this, Field);        \
+    }                                  \
     DECLARE_MESSAGE_MAP()
 
 // The dialogs on the host's dialog library also carry their run-time class and keep the keyboard focus.
-#define HEA_HOST_DIALOG(Class)                                \
-    DECLARE_DYNAMIC(Class)                                    \
-    HEA_DIALOG()                                              \
-    afx_msg LRESULT OnAcadKeepFocus(WPARAM, LPARAM);
+#define HEA_HOST_DIALOG(Class) \
+    HOST_DIALOG(Class)         \
+    HEA_DIALOG()
 
 class CHea01 : public CDialog {
 public:

@@ -7,6 +7,8 @@
 //   first failing test, or a fallback pair (usually the generic one) when its own field is fine;
 // - ordered tests: the handler runs its list of tests and shows the pair of the first that fails; when
 //   none fails the set passes. A dialog whose handlers all share one list is the first-failure pattern.
+// A test's message may quote a quantity worked out from the values (formatted in the C locale, whatever the
+// user's locale), and a test may leave line 3 as it stands.
 #pragma once
 
 #include <functional>
@@ -36,6 +38,9 @@ using Test = std::function<bool(const Values&)>;
 struct Rule {
     Test fails;
     Pair pair;
+    // Where the message quotes a quantity of the values: the pair, worked out when the test fails.
+    std::function<Pair(const Values&)> quoting = {};
+    bool writesAdvice = true;  // false: line 3 is left as it stands
 };
 
 // What one change handler checks.
@@ -47,7 +52,9 @@ struct HandlerCheck {
 
 struct Outcome {
     bool pass = true;
-    Pair pair;  // the warning's lines 2 and 3 when the check failed
+    Pair pair;                 // the warning's lines 2 and 3 when the check failed
+    bool quotes = false;       // line 2 quotes a quantity of the values
+    bool writesAdvice = true;  // false: line 3 is left as it stands
 };
 
 Outcome evaluate(const HandlerCheck& check, const Values& values);
@@ -59,6 +66,13 @@ Rule nonNegative(std::size_t field, const std::string& label);
 // The same test of a positive field with an advice of its own ("D2不能小于等于0" / "请调整D").
 Rule positive(std::size_t field, const std::string& label, std::string advice);
 Rule rule(Test fails, std::string problem, std::string advice);
+// A field that must be above 0, told as "A不能小于0" / "请调整A" (the wording of dialogs that count 0 as
+// below the bound).
+Rule aboveZero(std::size_t field, const std::string& label);
+// A test whose message quotes a quantity of the values.
+Rule quoting(Test fails, std::function<Pair(const Values&)> pair);
+// A test that writes its message and leaves line 3 as it stands.
+Rule leavingAdvice(Test fails, std::string problem);
 
 // Fails when the count in the field divided by the divisor leaves a remainder (negative counts alike).
 Test notMultipleOf(std::size_t field, int divisor);

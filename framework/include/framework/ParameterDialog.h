@@ -5,9 +5,13 @@
 //   stops at the first field that does not hold a number, and later members keep their values).
 // - The value table: the dialog's values in edit order, as its checks see them.
 // - The check: read the fields back, run the handler's tests, write the three warning lines and enable or
-//   disable OK.
+//   disable OK. Every family's dialogs show their failures through it, whether a handler clears the warning
+//   itself (RunCheck) or a ValidateInputs of the dialog's checks and the handler clears it (Validate).
+// - The tables of a dialog, found by its class (paramdlg::tables<Dialog>()), for the families that keep
+//   nothing else beside them.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
@@ -91,24 +95,36 @@ fieldchecks::Values Values(const Dialog& dialog, std::span<const ValueRead<Dialo
     return values;
 }
 
-// Shows a check's outcome: on success the three lines (and any spare warning statics after them, in id
-// order) are emptied and the guarded button (OK, or a tool's calculate button) is enabled; on failure line
-// 1 is "警告！", lines 2 and 3 the pair, and the button is disabled. The dialog's members m_warnTitle,
-// m_warnProblem and m_warnAdvice are the lines.
+// A dialog's tables: its exchange steps after the base's, in the class's member order; the values its checks
+// see, in the order the checks name them; and, where the dialog keeps them here, one check per change
+// handler.
 template <class Dialog>
-void ShowOutcome(Dialog& dialog, const fieldchecks::Outcome& outcome, CButton& guarded,
-                 std::span<const int> spareStatics = {}) {
-    if (outcome.pass) {
-        dialog.m_warnTitle.SetWindowText("");
-        dialog.m_warnProblem.SetWindowText("");
-        dialog.m_warnAdvice.SetWindowText("");
-        for (const int id : spareStatics) dialog.SetDlgItemText(id, "");
-        guarded.EnableWindow(TRUE);
+struct Tables {
+    std::vector<ExchangeStep<Dialog>> exchange;
+    std::vector<ValueRead<Dialog>> values = {};
+    std::vector<fieldchecks::HandlerCheck> checks = {};
+};
+
+// Each dialog's tables, defined beside its message map. Within such a definition `Values` names paramdlg's
+// function: the checks' values are fieldchecks::Values.
+template <class Dialog>
+const Tables<Dialog>& tables();
+
+// Enables or disables a button the dialog reaches as its item.
+inline void EnableItem(CWnd& dialog, int id, BOOL enable) {
+    if (CWnd* item = dialog.GetDlgItem(id)) item->EnableWindow(enable);
+}
+
+// Enables or disables the button the checks guard: OK, the dialog's member m_btnOK where it holds one; the
+// calculate button m_btnCalculate of a tool that has no OK; otherwise the item IDOK.
+template <class Dialog>
+void EnableOK(Dialog& dialog, BOOL enable) {
+    if constexpr (requires { dialog.m_btnOK; }) {
+        dialog.m_btnOK.EnableWindow(enable);
+    } else if constexpr (requires { dialog.m_btnCalculate; }) {
+        dialog.m_btnCalculate.EnableWindow(enable);
     } else {
-        dialog.m_warnTitle.SetWindowText(fieldchecks::kWarnTitle);
-        dialog.m_warnProblem.SetWindowText(outcome.pair.problem.c_str());
-        dialog.m_warnAdvice.SetWindowText(outcome.pair.advice.c_str());
-        guarded.EnableWindow(FALSE);
+        EnableItem(dialog, IDOK, enable);
     }
 }
 
@@ -121,40 +137,69 @@ void WriteWarningLines(Dialog& dialog, const char* title, const char* problem, c
     dialog.m_warnAdvice.SetWindowText(advice);
 }
 
-// Enables or disables a button the dialog reaches as its item (OK in the dialogs without an m_btnOK).
-inline void EnableItem(CWnd& dialog, int id, BOOL enable) {
-    if (CWnd* item = dialog.GetDlgItem(id)) item->EnableWindow(enable);
+// Every test passed: the three lines (and any spare warning statics after them, in id order) are emptied,
+// then OK is enabled.
+template <class Dialog>
+void ClearWarning(Dialog& dialog, std::span<const int> spareStatics = {}) {
+    WriteWarningLines(dialog, "", "", "");
+    for (const int id : spareStatics) dialog.SetDlgItemText(id, "");
+    EnableOK(dialog, TRUE);
 }
 
-// The first-failure check of a ValidateInputs: every field is read back (what the reading says is not
-// looked at), the tests run in the dialog's order, and the first that fails writes "警告！", its message and
-// its advice into the three lines. Returns whether every test passed; what becomes of the buttons and of the
-// lines after a pass is the dialog's own.
+// A test failed: line 1 is "警告！", line 2 the problem, line 3 the advice (unless the test leaves it as it
+// stands), then OK is disabled. A dialog that keeps the message it formatted in m_message gets a quoting
+// message there first.
 template <class Dialog>
-bool CheckFirstFailure(Dialog& dialog, const fieldchecks::HandlerCheck& check,
-                       std::span<const ValueRead<Dialog>> reads) {
+void ShowFailure(Dialog& dialog, const fieldchecks::Outcome& outcome) {
+    if constexpr (requires { dialog.m_message; }) {
+        if (outcome.quotes) dialog.m_message = outcome.pair.problem.c_str();
+    }
+    dialog.m_warnTitle.SetWindowText(fieldchecks::kWarnTitle);
+    dialog.m_warnProblem.SetWindowText(outcome.pair.problem.c_str());
+    if (outcome.writesAdvice) dialog.m_warnAdvice.SetWindowText(outcome.pair.advice.c_str());
+    EnableOK(dialog, FALSE);
+}
+
+// Shows a check's outcome: ClearWarning on success, ShowFailure on failure.
+template <class Dialog>
+void ShowOutcome(Dialog& dialog, const fieldchecks::Outcome& outcome, std::span<const int> spareStatics) {
+    if (outcome.pass) {
+        ClearWarning(dialog, spareStatics);
+    } else {
+        ShowFailure(dialog, outcome);
+    }
+}
+
+// The check of a ValidateInputs: every field is read back (what the reading says is not looked at) and the
+// tests run on the members as they stand. A failure is shown (ShowFailure) and gives false; a pass gives true
+// and leaves the lines and OK as they are, for the dialog to do with them what it does.
+template <class Dialog>
+bool Validate(Dialog& dialog, const fieldchecks::HandlerCheck& check,
+              std::span<const ValueRead<Dialog>> reads) {
     dialog.UpdateData(TRUE);
     const fieldchecks::Outcome outcome = fieldchecks::evaluate(check, Values(dialog, reads));
-    if (!outcome.pass) {
-        WriteWarningLines(dialog, fieldchecks::kWarnTitle, outcome.pair.problem.c_str(),
-                          outcome.pair.advice.c_str());
-    }
+    if (!outcome.pass) ShowFailure(dialog, outcome);
     return outcome.pass;
 }
 
-// The outcome of a parameter dialog's check, its member m_btnOK the guarded button.
-template <class Dialog>
-void ShowOutcome(Dialog& dialog, const fieldchecks::Outcome& outcome, std::span<const int> spareStatics) {
-    ShowOutcome(dialog, outcome, dialog.m_btnOK, spareStatics);
-}
-
-// The check a change handler runs: every field is read back (what the reading says is not looked at), the
-// handler's tests run on the members as they stand, and the outcome shows.
+// The check a change handler runs: Validate, and on a pass ClearWarning.
 template <class Dialog>
 void RunCheck(Dialog& dialog, const fieldchecks::HandlerCheck& check,
               std::span<const ValueRead<Dialog>> reads, std::span<const int> spareStatics) {
-    dialog.UpdateData(TRUE);
-    ShowOutcome(dialog, fieldchecks::evaluate(check, Values(dialog, reads)), spareStatics);
+    if (Validate(dialog, check, reads)) ClearWarning(dialog, spareStatics);
+}
+
+// Validate and RunCheck with the check of handler number `handler` in the dialog's tables.
+template <class Dialog>
+bool Validate(Dialog& dialog, std::size_t handler) {
+    const Tables<Dialog>& t = tables<Dialog>();
+    return Validate<Dialog>(dialog, t.checks.at(handler), t.values);
+}
+
+template <class Dialog>
+void RunCheck(Dialog& dialog, std::size_t handler) {
+    const Tables<Dialog>& t = tables<Dialog>();
+    RunCheck<Dialog>(dialog, t.checks.at(handler), t.values, {});
 }
 
 // OK of a parameter dialog: the current drawing's accepted flag is set, then the framework's OK reads the

@@ -50,3 +50,19 @@ void RunKeyedCommand(FlagClearedBy clearing, const char* key, Defaults defaults)
         },
         [](Dialog& dialog) { return dialog.m_fileName; });
 }
+
+// The frame of a dialog that gives itself its key and defaults: the command clears the accepted flag and
+// delivers for the key the dialog's name field holds.
+template <class Dialog>
+void RunNameFieldCommand() {
+    RunPreparedResultCommand<Dialog>(
+        FlagClearedBy::Command, [](Dialog&) {}, [](Dialog& dialog) { return dialog.m_fileName; });
+}
+
+// The frame of a dialog that gives itself its defaults and whose name field is not read: the command clears
+// the accepted flag and delivers for its own fixed key.
+template <class Dialog>
+void RunFixedKeyCommand(const char* key) {
+    RunPreparedResultCommand<Dialog>(
+        FlagClearedBy::Command, [](Dialog&) {}, [key](Dialog&) { return CString(key); });
+}

@@ -1,55 +1,29 @@
-// The cone and transition dialogs' tables and message maps, and the family's shared code: the exchange from
-// the class's table, the check of each handler, OK disabled at every activation change, OK.
+// The cone and transition dialogs' tables and message maps, and the family's shared code: OK disabled at
+// every activation change, the list's check.
 #include "HebDialogs.h"
 
 #include <vector>
 
 #include "framework/DivisionChecks.h"
-#include "framework/ParameterDialog.h"
+#include "framework/DialogMacros.h"
 
 using fieldchecks::Cross;
 using fieldchecks::divisionDialogChecks;
-using fieldchecks::Values;
 using paramdlg::selection;
 using paramdlg::value;
 using paramdlg::with;
 
-template <class Dialog>
-struct HebTables {
-    std::vector<paramdlg::ExchangeStep<Dialog>> exchange;  // DoDataExchange, in the class's order
-    std::vector<paramdlg::ValueRead<Dialog>> values;  // the dimensions in edit order, then the list's index
-    std::vector<fieldchecks::HandlerCheck> checks;    // one per edit, in edit order, then the list's
-};
-
-template <class Dialog>
-const HebTables<Dialog>& hebTables();
-
-template <class Dialog>
-void HebCheck(Dialog& dialog, std::size_t handler) {
-    const HebTables<Dialog>& tables = hebTables<Dialog>();
-    paramdlg::RunCheck<Dialog>(dialog, tables.checks.at(handler), tables.values, {});
-}
-
-#define HEB_DIALOG_DEFINITIONS(Class, templateId)                                                     \
-    IMPLEMENT_DYNAMIC(Class, CAcUiDialog)                                                             \
-    Class::Class(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(templateId, pParent, hInstance) {} \
-    void Class::DoDataExchange(CDataExchange* pDX) {                                                  \
-        CAcUiDialog::DoDataExchange(pDX);                                                             \
-        paramdlg::Exchange<Class>(*this, pDX, hebTables<Class>().exchange);                           \
-    }                                                                                                 \
-    LRESULT Class::OnAcadKeepFocus(WPARAM, LPARAM) {                                                  \
-        return TRUE;                                                                                  \
-    }                                                                                                 \
-    /* Whatever the activation does, OK waits for the next passing check. */                          \
-    void Class::OnActivate(UINT state, CWnd* other, BOOL minimized) {                                 \
-        CAcUiDialog::OnActivate(state, other, minimized);                                             \
-        m_btnOK.EnableWindow(FALSE);                                                                  \
-    }                                                                                                 \
-    void Class::OnComboSelChange() {                                                                  \
-        HebCheck(*this, hebTables<Class>().checks.size() - 1);                                        \
-    }                                                                                                 \
-    void Class::OnOK() {                                                                              \
-        paramdlg::AcceptAndClose(*this, [this] { CAcUiDialog::OnOK(); });                             \
+// Each dialog's tables hold its dimensions in edit order and then the list's index as its values, and one
+// check per edit, in edit order, then the list's.
+#define HEB_DIALOG_DEFINITIONS(Class, templateId)                               \
+    HOST_PARAMETER_DIALOG_DEFINITIONS(Class, templateId)                        \
+    /* Whatever the activation does, OK waits for the next passing check. */    \
+    void Class::OnActivate(UINT state, CWnd* other, BOOL minimized) {           \
+        CAcUiDialog::OnActivate(state, other, minimized);                       \
+        m_btnOK.EnableWindow(FALSE);                                            \
+    }                                                                           \
+    void Class::OnComboSelChange() {                                            \
+        paramdlg::RunCheck(*this, paramdlg::tables<Class>().checks.size() - 1); \
     }
 
 // What every dialog of the family maps; the edits and the list follow.
@@ -62,8 +36,8 @@ void HebCheck(Dialog& dialog, std::size_t handler) {
 // CHeb01 ----------------------------------------------------------------------------------------------
 
 template <>
-const HebTables<CHeb01>& hebTables() {
-    static const HebTables<CHeb01> tables{
+const paramdlg::Tables<CHeb01>& paramdlg::tables() {
+    static const Tables<CHeb01> tables{
         {
             selection<&CHeb01::m_divisionIndex>(IDC_DIVISION203),
             with<&CHeb01::m_R>(IDC_EDIT1),
@@ -96,9 +70,9 @@ END_MESSAGE_MAP()
 // CHeb02 ----------------------------------------------------------------------------------------------
 
 template <>
-const HebTables<CHeb02>& hebTables() {
+const paramdlg::Tables<CHeb02>& paramdlg::tables() {
     enum { X = 3, Y = 4 };
-    static const HebTables<CHeb02> tables{
+    static const Tables<CHeb02> tables{
         {
             selection<&CHeb02::m_divisionIndex>(IDC_DIVISION205),
             with<&CHeb02::m_R>(IDC_EDIT1),
@@ -137,14 +111,14 @@ END_MESSAGE_MAP()
 // The side opening must stand beside the bottom one (L > R) and above the base (H > R1); the handlers of
 // H and L both tell both.
 template <>
-const HebTables<CHeb03>& hebTables() {
-    static const HebTables<CHeb03> tables = [] {
+const paramdlg::Tables<CHeb03>& paramdlg::tables() {
+    static const Tables<CHeb03> tables = [] {
         enum { R, R1, H, L };
-        const Cross besideBottom{[](const Values& v) { return v[L] <= v[R]; },
+        const Cross besideBottom{[](const fieldchecks::Values& v) { return v[L] <= v[R]; },
                                  {{H, {"L不能小于等于R", "请调整L"}}, {L, {"L不能小于等于R", "请调整L"}}}};
-        const Cross aboveBase{[](const Values& v) { return v[H] <= v[R1]; },
+        const Cross aboveBase{[](const fieldchecks::Values& v) { return v[H] <= v[R1]; },
                               {{H, {"H不能小于等于R1", "请调整H"}}, {L, {"H不能小于等于R1", "请调整H"}}}};
-        return HebTables<CHeb03>{
+        return Tables<CHeb03>{
             {
                 selection<&CHeb03::m_divisionIndex>(IDC_DIVISION204),
                 with<&CHeb03::m_R>(IDC_EDIT1),
@@ -181,7 +155,7 @@ END_MESSAGE_MAP()
 
 // The rectangular and the rhombic bottom share their anatomy and checks.
 template <class Dialog>
-HebTables<Dialog> roundTopTables() {
+paramdlg::Tables<Dialog> roundTopTables() {
     return {
         {
             selection<&Dialog::m_divisionIndex>(IDC_DIVISION204),
@@ -202,8 +176,8 @@ HebTables<Dialog> roundTopTables() {
 }
 
 template <>
-const HebTables<CHeb05>& hebTables() {
-    static const HebTables<CHeb05> tables = roundTopTables<CHeb05>();
+const paramdlg::Tables<CHeb05>& paramdlg::tables() {
+    static const Tables<CHeb05> tables = roundTopTables<CHeb05>();
     return tables;
 }
 
@@ -220,8 +194,8 @@ END_MESSAGE_MAP()
 // clang-format on
 
 template <>
-const HebTables<CHeb07>& hebTables() {
-    static const HebTables<CHeb07> tables = roundTopTables<CHeb07>();
+const paramdlg::Tables<CHeb07>& paramdlg::tables() {
+    static const Tables<CHeb07> tables = roundTopTables<CHeb07>();
     return tables;
 }
 
@@ -241,13 +215,13 @@ END_MESSAGE_MAP()
 
 // The inclined bottom's high edge H1 stays below the top's height H.
 template <>
-const HebTables<CHeb06>& hebTables() {
-    static const HebTables<CHeb06> tables = [] {
+const paramdlg::Tables<CHeb06>& paramdlg::tables() {
+    static const Tables<CHeb06> tables = [] {
         enum { R, A, H, H1 };
         const Cross belowTop{
-            [](const Values& v) { return v[H] <= v[H1]; },
+            [](const fieldchecks::Values& v) { return v[H] <= v[H1]; },
             {{H, {"H不能小于等于H1", "请调整H或H1"}}, {H1, {"H1不能大于等于H", "请调整H或H1"}}}};
-        return HebTables<CHeb06>{
+        return Tables<CHeb06>{
             {
                 selection<&CHeb06::m_divisionIndex>(IDC_DIVISION204),
                 with<&CHeb06::m_R>(IDC_EDIT1),
@@ -283,8 +257,8 @@ END_MESSAGE_MAP()
 // CHeb08 ----------------------------------------------------------------------------------------------
 
 template <>
-const HebTables<CHeb08>& hebTables() {
-    static const HebTables<CHeb08> tables{
+const paramdlg::Tables<CHeb08>& paramdlg::tables() {
+    static const Tables<CHeb08> tables{
         {
             selection<&CHeb08::m_divisionIndex>(IDC_DIVISION203),
             with<&CHeb08::m_R>(IDC_EDIT1),
@@ -319,15 +293,15 @@ END_MESSAGE_MAP()
 // The mouth fits the bottom circle (A < 2 × R) and its slope spans less than its side (H − H1 < A); the
 // sums are taken in double precision before they are compared.
 template <>
-const HebTables<CHeb09>& hebTables() {
-    static const HebTables<CHeb09> tables = [] {
+const paramdlg::Tables<CHeb09>& paramdlg::tables() {
+    static const Tables<CHeb09> tables = [] {
         enum { R, A, H, H1 };
-        const Cross fitsCircle{[](const Values& v) { return v[A] >= 2 * v[R]; },
+        const Cross fitsCircle{[](const fieldchecks::Values& v) { return v[A] >= 2 * v[R]; },
                                {{R, {"2×R不能小于A", "请调整R或A"}}, {A, {"A不能大于2×R", "请调整A或R"}}}};
         const Cross slopeShorter{
-            [](const Values& v) { return v[H] - v[H1] >= v[A]; },
+            [](const fieldchecks::Values& v) { return v[H] - v[H1] >= v[A]; },
             {{H, {"H-H1不能大于等于A", "请调整H、H1或A"}}, {H1, {"H-H1不能大于等于A", "请调整H、H1或A"}}}};
-        return HebTables<CHeb09>{
+        return Tables<CHeb09>{
             {
                 selection<&CHeb09::m_divisionIndex>(IDC_DIVISION204),
                 with<&CHeb09::m_R>(IDC_EDIT1),

@@ -9,28 +9,17 @@
 
 #include <cstddef>
 
-#include "cadui/acui.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
-// Runs the check of a dialog's handler: one per dimension's edit, in edit order, then the list's.
-template <class Dialog>
-void HebCheck(Dialog& dialog, std::size_t handler);
-
-#define HEB_DIALOG(Class)                                                   \
-    DECLARE_DYNAMIC(Class)                                                  \
-    explicit Class(CWnd* pParent = nullptr, HINSTANCE hInstance = nullptr); \
-                                                                            \
-protected:                                                                  \
-    void DoDataExchange(CDataExchange* pDX) override;                       \
-    afx_msg LRESULT OnAcadKeepFocus(WPARAM, LPARAM);                        \
-    afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized);       \
-    template <std::size_t Field>                                            \
-    afx_msg void OnEditChange() {                                           \
-        HebCheck(*this, Field);                                             \
-    }                                                                       \
-    afx_msg void OnComboSelChange();                                        \
-    afx_msg void OnOK() override;                                           \
-    DECLARE_MESSAGE_MAP()
+#define HEB_DIALOG(Class)                                             \
+    HOST_PARAMETER_DIALOG(Class)                                      \
+    afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized); \
+    template <std::size_t Field>                                      \
+    afx_msg void OnEditChange() {                                     \
+        paramdlg::RunCheck(*this, Field);                             \
+    }                                                                 \
+    afx_msg void OnComboSelChange();
 
 // Right-angled cone pipe: bottom radius R, top radius R1 at the height H.
 class CHeb01 : public CAcUiDialog {

@@ -1,29 +1,29 @@
+// The folded-plate and tower-base dialogs' tables and message maps.
 #include "HedDialogs.h"
 
-#include <array>
-
-#include "framework/ParameterDialog.h"
-
 using fieldchecks::HandlerCheck;
-using fieldchecks::Values;
 using paramdlg::value;
 using paramdlg::with;
 
 // CHed01 ----------------------------------------------------------------------------------------------
 
-namespace {
+template <>
+const paramdlg::Tables<CHed01>& paramdlg::tables() {
+    static const Tables<CHed01> tables{{
+        with<&CHed01::m_A>(IDC_HED01_A),
+        with<&CHed01::m_B>(IDC_HED01_B),
+        with<&CHed01::m_C>(IDC_HED01_C),
+        with<&CHed01::m_D>(IDC_HED01_D),
+        with<&CHed01::m_H>(IDC_HED01_H),
+        with<&CHed01::m_fileName>(IDC_EDIT_FILENAME),
+        with<&CHed01::m_warnTitle>(IDC_WARN1),
+        with<&CHed01::m_warnProblem>(IDC_WARN2),
+        with<&CHed01::m_warnAdvice>(IDC_WARN3),
+    }};
+    return tables;
+}
 
-const std::array<paramdlg::ExchangeStep<CHed01>, 9> kHed01Exchange{
-    with<&CHed01::m_A>(IDC_HED01_A),        with<&CHed01::m_B>(IDC_HED01_B),
-    with<&CHed01::m_C>(IDC_HED01_C),        with<&CHed01::m_D>(IDC_HED01_D),
-    with<&CHed01::m_H>(IDC_HED01_H),        with<&CHed01::m_fileName>(IDC_EDIT_FILENAME),
-    with<&CHed01::m_warnTitle>(IDC_WARN1),  with<&CHed01::m_warnProblem>(IDC_WARN2),
-    with<&CHed01::m_warnAdvice>(IDC_WARN3),
-};
-
-}  // namespace
-
-IMPLEMENT_DYNAMIC(CHed01, CAcUiDialog)
+HOST_PARAMETER_DIALOG_DEFINITIONS(CHed01, IDD_HED01)
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CHed01, CAcUiDialog)
@@ -32,51 +32,12 @@ BEGIN_MESSAGE_MAP(CHed01, CAcUiDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CHed01::CHed01(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HED01, pParent, hInstance) {}
-
-void CHed01::DoDataExchange(CDataExchange* pDX) {
-    CAcUiDialog::DoDataExchange(pDX);
-    paramdlg::Exchange<CHed01>(*this, pDX, kHed01Exchange);
-}
-
-LRESULT CHed01::OnAcadKeepFocus(WPARAM, LPARAM) {
-    return TRUE;
-}
-
-void CHed01::OnOK() {
-    paramdlg::AcceptAndClose(*this, [this] { CAcUiDialog::OnOK(); });
-}
-
 // CHed02 ----------------------------------------------------------------------------------------------
 
 namespace {
 
-const std::array<paramdlg::ExchangeStep<CHed02>, 11> kHed02Exchange{
-    with<&CHed02::m_A>(IDC_HED02_A),
-    with<&CHed02::m_E>(IDC_HED02_E),
-    with<&CHed02::m_H1>(IDC_HED02_H1),
-    with<&CHed02::m_H2>(IDC_HED02_H2),
-    with<&CHed02::m_H3>(IDC_HED02_H3),
-    with<&CHed02::m_fileName>(IDC_EDIT_FILENAME),
-    with<&CHed02::m_radioMain>(IDC_PICTURE_MAIN),
-    with<&CHed02::m_btnOK>(IDOK),
-    with<&CHed02::m_warnTitle>(IDC_WARN1),
-    with<&CHed02::m_warnProblem>(IDC_WARN2),
-    with<&CHed02::m_warnAdvice>(IDC_WARN3),
-};
-
 // The level heights as the check sees them.
 enum Level : std::size_t { H1, H2, H3 };
-const std::array<paramdlg::ValueRead<CHed02>, 3> kLevels{value<&CHed02::m_H1>(), value<&CHed02::m_H2>(),
-                                                         value<&CHed02::m_H3>()};
-
-// Level 1 stands above the feet, and no level below the one before. Only H1 is named; every other fault
-// is told as one of the three heights.
-const HandlerCheck kLevelsCheck{
-    [](const Values& v) { return v[H1] <= 0 || v[H1] > v[H2] || v[H2] > v[H3]; },
-    {fieldchecks::positive(H1, "H1")},
-    {fieldchecks::kGenericProblem, "请检查H1 H2 H3！"},
-};
 
 // The picture static shows the bitmap the dialog holds, which replaces the one held before.
 void ShowPicture(CHed02& dialog, UINT bitmap) {
@@ -88,7 +49,35 @@ void ShowPicture(CHed02& dialog, UINT bitmap) {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CHed02, CAcUiDialog)
+// Level 1 stands above the feet, and no level below the one before. Only H1 is named; every other fault
+// is told as one of the three heights.
+template <>
+const paramdlg::Tables<CHed02>& paramdlg::tables() {
+    static const Tables<CHed02> tables{
+        {
+            with<&CHed02::m_A>(IDC_HED02_A),
+            with<&CHed02::m_E>(IDC_HED02_E),
+            with<&CHed02::m_H1>(IDC_HED02_H1),
+            with<&CHed02::m_H2>(IDC_HED02_H2),
+            with<&CHed02::m_H3>(IDC_HED02_H3),
+            with<&CHed02::m_fileName>(IDC_EDIT_FILENAME),
+            with<&CHed02::m_radioMain>(IDC_PICTURE_MAIN),
+            with<&CHed02::m_btnOK>(IDOK),
+            with<&CHed02::m_warnTitle>(IDC_WARN1),
+            with<&CHed02::m_warnProblem>(IDC_WARN2),
+            with<&CHed02::m_warnAdvice>(IDC_WARN3),
+        },
+        {value<&CHed02::m_H1>(), value<&CHed02::m_H2>(), value<&CHed02::m_H3>()},
+        {HandlerCheck{
+            [](const fieldchecks::Values& v) { return v[H1] <= 0 || v[H1] > v[H2] || v[H2] > v[H3]; },
+            {fieldchecks::positive(H1, "H1")},
+            {fieldchecks::kGenericProblem, "请检查H1 H2 H3！"},
+        }},
+    };
+    return tables;
+}
+
+HOST_PARAMETER_DIALOG_DEFINITIONS(CHed02, IDD_HED02)
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CHed02, CAcUiDialog)
@@ -103,20 +92,9 @@ BEGIN_MESSAGE_MAP(CHed02, CAcUiDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CHed02::CHed02(CWnd* pParent, HINSTANCE hInstance) : CAcUiDialog(IDD_HED02, pParent, hInstance) {}
-
-void CHed02::DoDataExchange(CDataExchange* pDX) {
-    CAcUiDialog::DoDataExchange(pDX);
-    paramdlg::Exchange<CHed02>(*this, pDX, kHed02Exchange);
-}
-
-LRESULT CHed02::OnAcadKeepFocus(WPARAM, LPARAM) {
-    return TRUE;
-}
-
 template <std::size_t>
 void CHed02::OnEditChange() {
-    paramdlg::RunCheck<CHed02>(*this, kLevelsCheck, kLevels, {});
+    paramdlg::RunCheck(*this, 0);
 }
 
 void CHed02::OnPictureMain() {
@@ -129,8 +107,4 @@ void CHed02::OnPictureSections01() {
 
 void CHed02::OnPictureSections23() {
     ShowPicture(*this, IDB_SECTIONS23);
-}
-
-void CHed02::OnOK() {
-    paramdlg::AcceptAndClose(*this, [this] { CAcUiDialog::OnOK(); });
 }

@@ -7,16 +7,12 @@
 
 namespace {
 
-template <class Dialog, class Defaults>
-void RunHed(const char* key, Defaults defaults) {
-    RunKeyedCommand<Dialog>(FlagClearedBy::Command, key, defaults);
-}
-
 void YRHED01() {
-    RunHed<CHed01>("HED01", [](CHed01& d) { d.m_A = 30, d.m_B = 20, d.m_C = 40, d.m_D = 25, d.m_H = 60; });
+    RunKeyedCommand<CHed01>(FlagClearedBy::Command, "HED01",
+                            [](CHed01& d) { d.m_A = 30, d.m_B = 20, d.m_C = 40, d.m_D = 25, d.m_H = 60; });
 }
 void YRHED02() {
-    RunHed<CHed02>("HED02", [](CHed02& d) {
+    RunKeyedCommand<CHed02>(FlagClearedBy::Command, "HED02", [](CHed02& d) {
         d.m_A = 20000, d.m_E = 11000, d.m_H1 = 6500, d.m_H2 = 13000, d.m_H3 = 20000;
     });
 }

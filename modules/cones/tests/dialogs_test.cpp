@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/DialogDrive.h"
 #include "support/HostSession.h"
 
 namespace {
@@ -74,36 +74,18 @@ void run(const Dialog& dialog, const std::vector<Step>& steps) {
     std::string show = "@show";
     for (const int id : dialog.warnings) show += " " + std::to_string(id);
     show += " OK";
-    std::vector<std::string> input{dialog.command};
-    for (const Step& step : steps) {
-        if (!step.action.empty()) input.push_back(step.action);
-        input.push_back(show);
-    }
-    input.push_back("@click CANCEL");
-
-    cadhost::testing::HostSession session(input);
-    std::string error;
-    ASSERT_NE(session.host().modules().load(dialog.module, error), nullptr) << error;
-    EXPECT_EQ(session.run(), 0) << session.transcript();
-
-    std::istringstream transcript(session.transcript());
-    std::string line;
-    std::size_t index = 0;
+    std::vector<dialogtest::Action> actions;
+    for (const Step& step : steps) actions.push_back({step.action, 4});
+    const auto shown = dialogtest::ShownAfterEach({dialog.module}, dialog.command, show, actions);
     std::vector<std::string> lines;
-    while (std::getline(transcript, line)) {
-        if (line != "Dialog: " + show) continue;
-        ASSERT_LT(index, steps.size());
+    for (std::size_t index = 0; index < shown.size(); ++index) {
         const Step& step = steps[index];
         if (step.lines) lines = *step.lines;
         std::vector<std::string> expected;
         for (std::size_t i = 0; i < 3; ++i) expected.push_back(showLine(dialog.warnings[i], lines[i]));
         expected.push_back(step.ok ? "OK \"确认\"" : "OK \"确认\" disabled");
-        std::vector<std::string> shown(4);
-        for (std::string& item : shown) std::getline(transcript, item);
-        EXPECT_EQ(shown, expected) << dialog.command << " after \"" << step.action << "\"";
-        ++index;
+        EXPECT_EQ(shown[index], expected) << dialog.command << " after \"" << step.action << "\"";
     }
-    EXPECT_EQ(index, steps.size()) << session.transcript();
 }
 
 // Each handler names its own field, the list's handler the missing division, and otherwise the generic

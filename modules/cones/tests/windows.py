@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "platform", "ui",
                                 "window", "tests"))
-from host_windows import Display, Failure, Host, finish  # noqa: E402
+from host_windows import DELIVERY, Host, finish, run  # noqa: E402
 
 # Dialog units to pixels in the templates' font (宋体 10): 4 horizontal units are 7 pixels, 8 vertical 13.
 
@@ -25,20 +25,6 @@ def pixels(x_units, y_units):
 
 def click_units(display, window, x_units, y_units):
     display.click(window, *pixels(x_units, y_units))
-
-
-DELIVERED = """Enter block name: <host>/Rumo/DEMO/{key}.DWG
-Specify insertion point: 0,0,0
-Enter X scale factor <1>: 
-Enter Y scale factor <use X scale factor>: 
-Specify rotation angle <0>: 
-Enter a scale factor (nX) or [Extents/Scale]: e
-Enter a scale factor (nX) or [Extents/Scale]: s
-Enter a scale factor (nX): 0.9x
-Current file format: DXF R2000 (AC1015)
-Enter file format [2000/DXF] <2000>: 
-Save drawing as <<host>/Drawing1.dwg>: <host>/Rumo/Result/{key}.DWG
-"""
 
 
 def case_yrheb01(display):
@@ -76,7 +62,7 @@ Dialog: @show 200 203 205 206 207 OK
 206 ""
 207 ""
 OK "确认"
-""" + DELIVERED.format(key="HEB01"))
+""" + DELIVERY.format(key="HEB01"))
 
 
 def case_yrhed02(display):
@@ -129,15 +115,7 @@ def main():
     if case is None:
         print(__doc__)
         return 2
-    display = Display()
-    try:
-        case(display)
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    finally:
-        display.close()
-    return 0
+    return run(case)
 
 
 if __name__ == "__main__":

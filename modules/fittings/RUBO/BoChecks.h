@@ -1,9 +1,7 @@
 // The checks of the tube-into-cone dialogs CDlgBO06 and CDlgBO08, which share them.
 #pragma once
 
-#include <vector>
-
-#include "FittingChecks.h"
+#include "framework/FieldChecks.h"
 
 namespace conetube {
 
@@ -14,7 +12,7 @@ enum Field { D, d, H, h, r, N };
 // angle of the frustum's cone.
 double reach(double D, double d, double H, double r);
 
-// The eight tests of both dialogs in their order.
-const std::vector<fittings::Step>& steps();
+// The eight tests of both dialogs in their order: the first that fails speaks, whichever field changed.
+const fieldchecks::HandlerCheck& check();
 
 }  // namespace conetube

@@ -15,7 +15,7 @@ namespace {
 enum class NameField { First, AfterInputs };
 
 template <class Dialog>
-fittings::Tables<Dialog> coneTubeTables(NameField name) {
+paramdlg::Tables<Dialog> coneTubeTables(NameField name) {
     using Step = paramdlg::ExchangeStep<Dialog>;
     const Step fileName = with<&Dialog::m_fileName>(IDC_FILENAME);
     std::vector<Step> exchange;
@@ -30,27 +30,29 @@ fittings::Tables<Dialog> coneTubeTables(NameField name) {
     // The values in the order of conetube::Field.
     return {std::move(exchange),
             {value<&Dialog::m_D>(), value<&Dialog::m_d>(), value<&Dialog::m_H>(), value<&Dialog::m_h>(),
-             value<&Dialog::m_r>(), value<&Dialog::m_N>()}};
+             value<&Dialog::m_r>(), value<&Dialog::m_N>()},
+            {conetube::check()}};
 }
 
 }  // namespace
 
 // Both dialogs watch every input edit, N included although it is not tested.
-#define CONE_TUBE_DIALOG_DEFINITIONS(Class, Template)                         \
-    FITTING_VALIDATING_DIALOG_DEFINITIONS(Class, Template, conetube::steps()) \
-    BEGIN_MESSAGE_MAP(Class, CAcUiDialog)                                     \
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)                            \
-    ON_EN_CHANGE(IDC_CONE_D, OnEditChange<IDC_CONE_D>)                        \
-    ON_EN_CHANGE(IDC_CONE_r, OnEditChange<IDC_CONE_r>)                        \
-    ON_EN_CHANGE(IDC_CONE_h, OnEditChange<IDC_CONE_h>)                        \
-    ON_EN_CHANGE(IDC_CONE_H, OnEditChange<IDC_CONE_H>)                        \
-    ON_EN_CHANGE(IDC_CONE_N, OnEditChange<IDC_CONE_N>)                        \
-    ON_EN_CHANGE(IDC_CONE_d, OnEditChange<IDC_CONE_d>)                        \
-    ON_BN_CLICKED(IDOK, OnOK)                                                 \
+#define CONE_TUBE_DIALOG_DEFINITIONS(Class, Template)  \
+    HOST_PARAMETER_DIALOG_DEFINITIONS(Class, Template) \
+    VALIDATING_DIALOG_DEFINITIONS(Class)               \
+    BEGIN_MESSAGE_MAP(Class, CAcUiDialog)              \
+    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)     \
+    ON_EN_CHANGE(IDC_CONE_D, OnEditChange<IDC_CONE_D>) \
+    ON_EN_CHANGE(IDC_CONE_r, OnEditChange<IDC_CONE_r>) \
+    ON_EN_CHANGE(IDC_CONE_h, OnEditChange<IDC_CONE_h>) \
+    ON_EN_CHANGE(IDC_CONE_H, OnEditChange<IDC_CONE_H>) \
+    ON_EN_CHANGE(IDC_CONE_N, OnEditChange<IDC_CONE_N>) \
+    ON_EN_CHANGE(IDC_CONE_d, OnEditChange<IDC_CONE_d>) \
+    ON_BN_CLICKED(IDOK, OnOK)                          \
     END_MESSAGE_MAP()
 
 template <>
-const fittings::Tables<CDlgBO06>& fittings::tables() {
+const paramdlg::Tables<CDlgBO06>& paramdlg::tables() {
     static const Tables<CDlgBO06> tables = coneTubeTables<CDlgBO06>(NameField::AfterInputs);
     return tables;
 }
@@ -58,7 +60,7 @@ const fittings::Tables<CDlgBO06>& fittings::tables() {
 CONE_TUBE_DIALOG_DEFINITIONS(CDlgBO06, IDD_BO06)
 
 template <>
-const fittings::Tables<CDlgBO08>& fittings::tables() {
+const paramdlg::Tables<CDlgBO08>& paramdlg::tables() {
     static const Tables<CDlgBO08> tables = coneTubeTables<CDlgBO08>(NameField::First);
     return tables;
 }

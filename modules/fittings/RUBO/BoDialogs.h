@@ -3,7 +3,7 @@
 // command's key.
 #pragma once
 
-#include "FittingDialog.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
 // YRBO06: a tube inserted horizontally into a cone or frustum.
@@ -17,7 +17,8 @@ public:
     double m_d = 1024;
     CString m_fileName = "BO06";
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
-    FITTING_VALIDATING_DIALOG(CDlgBO06)
+    HOST_PARAMETER_DIALOG(CDlgBO06)
+    VALIDATING_DIALOG()
 };
 
 // YRBO08: a tube inserted vertically into a cone or frustum.
@@ -31,5 +32,6 @@ public:
     int m_N = 24;
     double m_d = 560;
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
-    FITTING_VALIDATING_DIALOG(CDlgBO08)
+    HOST_PARAMETER_DIALOG(CDlgBO08)
+    VALIDATING_DIALOG()
 };

@@ -1,17 +1,17 @@
 // RUBO: the tube-into-cone module. Each command shows its part's dialog and, once it is accepted, delivers
 // the prepared result of the key in the dialog's name field.
 #include "BoDialogs.h"
-#include "FittingCommand.h"
+#include "framework/PreparedResultCommand.h"
 #include "cad/rxapp.h"
 #include "framework/ModuleEntry.h"
 
 namespace {
 
 void YRBO06() {
-    fittings::RunCommand<CDlgBO06>();
+    RunNameFieldCommand<CDlgBO06>();
 }
 void YRBO08() {
-    fittings::RunCommand<CDlgBO08>();
+    RunNameFieldCommand<CDlgBO08>();
 }
 
 }  // namespace

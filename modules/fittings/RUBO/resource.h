@@ -1,6 +1,6 @@
 // Resource ids of the tube-into-cone module RUBO, shared by its resource script and its code. Its two
 // dialogs give their controls the same ids and roles.
-#include "../common/ids.h"
+#include "../ids.h"
 
 #define IDS_MODULE_NAME 100
 

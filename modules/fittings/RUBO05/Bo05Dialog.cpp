@@ -7,10 +7,10 @@ using paramdlg::value;
 using paramdlg::with;
 
 template <>
-const fittings::Tables<CBO05Dlg>& fittings::tables() {
+const paramdlg::Tables<CBO05Dlg>& paramdlg::tables() {
     static const Tables<CBO05Dlg> tables{
         {
-            withIndex<&CBO05Dlg::m_n>(IDC_BO05_BRANCHES),
+            paramdlg::selection<&CBO05Dlg::m_n>(IDC_BO05_BRANCHES),
             with<&CBO05Dlg::m_fileName>(IDC_FILENAME),
             with<&CBO05Dlg::m_beta>(IDC_BO05_BETA),
             with<&CBO05Dlg::m_N>(IDC_BO05_N),
@@ -21,11 +21,13 @@ const fittings::Tables<CBO05Dlg>& fittings::tables() {
         },
         // In the order of bo05::Field.
         {value<&CBO05Dlg::m_D>(), value<&CBO05Dlg::m_beta>(), value<&CBO05Dlg::m_N>()},
+        {bo05::check()},
     };
     return tables;
 }
 
-FITTING_VALIDATING_DIALOG_DEFINITIONS(CBO05Dlg, IDD_BO05, bo05::steps())
+HOST_PARAMETER_DIALOG_DEFINITIONS(CBO05Dlg, IDD_BO05)
+VALIDATING_DIALOG_DEFINITIONS(CBO05Dlg)
 
 // Choosing another number of branches checks nothing, nor does the name field.
 BEGIN_MESSAGE_MAP(CBO05Dlg, CAcUiDialog)

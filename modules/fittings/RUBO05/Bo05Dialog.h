@@ -2,7 +2,7 @@
 // their defaults; the name field starts with the command's key.
 #pragma once
 
-#include "FittingDialog.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
 // YRBO05: branches of one diameter meeting at a common point.
@@ -14,5 +14,6 @@ public:
     int m_N = 12;
     double m_D = 630;
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
-    FITTING_VALIDATING_DIALOG(CBO05Dlg)
+    HOST_PARAMETER_DIALOG(CBO05Dlg)
+    VALIDATING_DIALOG()
 };

@@ -1,14 +1,14 @@
 // RUBO05: the equal-diameter multi-way pipe module. Its command shows the part's dialog and, once it is
 // accepted, delivers the prepared result of the key in the dialog's name field.
 #include "Bo05Dialog.h"
-#include "FittingCommand.h"
+#include "framework/PreparedResultCommand.h"
 #include "cad/rxapp.h"
 #include "framework/ModuleEntry.h"
 
 namespace {
 
 void YRBO05() {
-    fittings::RunCommand<CBO05Dlg>();
+    RunNameFieldCommand<CBO05Dlg>();
 }
 
 }  // namespace

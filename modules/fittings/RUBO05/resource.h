@@ -1,5 +1,5 @@
 // Resource ids of the multi-way pipe module RUBO05, shared by its resource script and its code.
-#include "../common/ids.h"
+#include "../ids.h"
 
 #define IDS_MODULE_NAME 100
 

@@ -9,7 +9,7 @@ using paramdlg::with;
 // CFe01 ----------------------------------------------------------------------------------------------
 
 template <>
-const fittings::Tables<CFe01>& fittings::tables() {
+const paramdlg::Tables<CFe01>& paramdlg::tables() {
     static const Tables<CFe01> tables{
         {
             with<&CFe01::m_fileName>(IDC_FILENAME),
@@ -27,7 +27,7 @@ const fittings::Tables<CFe01>& fittings::tables() {
     return tables;
 }
 
-FITTING_DIALOG_DEFINITIONS(CFe01, IDD_FE01)
+HOST_PARAMETER_DIALOG_DEFINITIONS(CFe01, IDD_FE01)
 
 BEGIN_MESSAGE_MAP(CFe01, CAcUiDialog)
 ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
@@ -37,7 +37,7 @@ END_MESSAGE_MAP()
 // CFe02 ----------------------------------------------------------------------------------------------
 
 template <>
-const fittings::Tables<CFe02>& fittings::tables() {
+const paramdlg::Tables<CFe02>& paramdlg::tables() {
     static const Tables<CFe02> tables{
         {
             with<&CFe02::m_fileName>(IDC_FILENAME),
@@ -50,14 +50,15 @@ const fittings::Tables<CFe02>& fittings::tables() {
             with<&CFe02::m_warnAdvice>(IDC_WARN_ADVICE),
         },
         {value<&CFe02::m_N>()},
+        {fe02::check()},
     };
     return tables;
 }
 
-FITTING_DIALOG_DEFINITIONS(CFe02, IDD_FE02)
+HOST_PARAMETER_DIALOG_DEFINITIONS(CFe02, IDD_FE02)
 
 void CFe02::OnEditChange() {
-    fittings::RunCheck(*this, fe02::steps());
+    paramdlg::RunCheck(*this, 0);
 }
 
 // D, L and H are not watched.

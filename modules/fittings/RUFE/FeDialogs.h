@@ -2,7 +2,7 @@
 // their defaults; the name field starts with the command's key.
 #pragma once
 
-#include "FittingDialog.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
 // YRFE01: a cylindrical pipe standing vertically in a standard elliptical head. Takes any values.
@@ -15,7 +15,7 @@ public:
     double m_H = 600;
     double m_L = 500;
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
-    FITTING_DIALOG(CFe01)
+    HOST_PARAMETER_DIALOG(CFe01)
 };
 
 // YRFE02: the pass-partition plate of a heat exchanger's channel under an elliptical head.
@@ -27,7 +27,7 @@ public:
     double m_L = 138;
     double m_H = 400;
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
-    FITTING_DIALOG(CFe02)
+    HOST_PARAMETER_DIALOG(CFe02)
 
 protected:
     // Of N's edit only: runs the one test itself.

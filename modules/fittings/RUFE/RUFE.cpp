@@ -1,17 +1,17 @@
 // RUFE: the elliptical-head module. Each command shows its part's dialog and, once it is accepted, delivers
 // the prepared result of the key in the dialog's name field.
 #include "FeDialogs.h"
-#include "FittingCommand.h"
+#include "framework/PreparedResultCommand.h"
 #include "cad/rxapp.h"
 #include "framework/ModuleEntry.h"
 
 namespace {
 
 void YRFE01() {
-    fittings::RunCommand<CFe01>();
+    RunNameFieldCommand<CFe01>();
 }
 void YRFE02() {
-    fittings::RunCommand<CFe02>();
+    RunNameFieldCommand<CFe02>();
 }
 
 }  // namespace

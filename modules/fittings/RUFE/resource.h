@@ -1,5 +1,5 @@
 // Resource ids of the elliptical-head module RUFE, shared by its resource script and its code.
-#include "../common/ids.h"
+#include "../ids.h"
 
 #define IDS_MODULE_NAME 100
 

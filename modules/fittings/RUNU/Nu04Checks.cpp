@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace nu04 {
 
@@ -11,30 +13,30 @@ double halfChord(double R, double t) {
 
 namespace {
 
-using fittings::step;
-using fittings::Values;
+using fieldchecks::rule;
+using fieldchecks::Values;
 
 // E has no sign test: its handler shows the generic pair whatever sign is at fault.
-std::vector<fittings::Step> stepsOf(Field handler) {
+fieldchecks::HandlerCheck checkOf(Field handler) {
     static const char* const kLabels[] = {"R", "D", "E", "S"};
-    std::vector<fittings::Step> steps;
-    if (handler != E) steps.push_back(step(fieldchecks::positive(handler, kLabels[handler])));
-    steps.push_back(step([](const Values& v) { return v[R] <= 0 || v[D] <= 0 || v[S] <= 0; },
+    std::vector<fieldchecks::Rule> steps;
+    if (handler != E) steps.push_back(fieldchecks::positive(handler, kLabels[handler]));
+    steps.push_back(rule([](const Values& v) { return v[R] <= 0 || v[D] <= 0 || v[S] <= 0; },
                          fieldchecks::kGenericProblem, fieldchecks::kGenericAdvice));
     // Within these two the depth t = D/2 − E lies between 0 and R, so the chord below has a root.
-    steps.push_back(step([](const Values& v) { return std::fabs(v[E]) > v[D] / 2; }, "|E|不能大于D/2",
+    steps.push_back(rule([](const Values& v) { return std::fabs(v[E]) > v[D] / 2; }, "|E|不能大于D/2",
                          fieldchecks::kGenericAdvice));
-    steps.push_back(step([](const Values& v) { return v[D] / 2 - v[E] > v[R]; }, "D/2-E不能大于R",
+    steps.push_back(rule([](const Values& v) { return v[D] / 2 - v[E] > v[R]; }, "D/2-E不能大于R",
                          fieldchecks::kGenericAdvice));
-    steps.push_back(step([](const Values& v) { return v[S] >= halfChord(v[R], v[D] / 2 - v[E]); }, "S值过大",
+    steps.push_back(rule([](const Values& v) { return v[S] >= halfChord(v[R], v[D] / 2 - v[E]); }, "S值过大",
                          fieldchecks::kGenericAdvice));
-    return steps;
+    return {{}, std::move(steps)};
 }
 
 }  // namespace
 
-const std::vector<fittings::Step>& steps(Field handler) {
-    static const std::vector<fittings::Step> perHandler[] = {stepsOf(R), stepsOf(D), stepsOf(E), stepsOf(S)};
+const fieldchecks::HandlerCheck& check(Field handler) {
+    static const fieldchecks::HandlerCheck perHandler[] = {checkOf(R), checkOf(D), checkOf(E), checkOf(S)};
     return perHandler[handler];
 }
 

@@ -2,9 +2,7 @@
 // own field when that is the one at fault, then the fit of the leg against the sphere.
 #pragma once
 
-#include <vector>
-
-#include "FittingChecks.h"
+#include "framework/FieldChecks.h"
 
 namespace nu04 {
 
@@ -14,7 +12,7 @@ enum Field { R, D, E, S };
 // Half the chord of the sphere, R in radius, at the depth t below its surface: sqrt(t·(2R − t)).
 double halfChord(double R, double t);
 
-// What the handler of the field's edit tests, in order.
-const std::vector<fittings::Step>& steps(Field handler);
+// What the handler of the field's edit tests, in order: the first that fails speaks.
+const fieldchecks::HandlerCheck& check(Field handler);
 
 }  // namespace nu04

@@ -5,7 +5,7 @@ using paramdlg::value;
 using paramdlg::with;
 
 template <>
-const fittings::Tables<CNu04>& fittings::tables() {
+const paramdlg::Tables<CNu04>& paramdlg::tables() {
     static const Tables<CNu04> tables{
         {
             with<&CNu04::m_fileName>(IDC_FILENAME),
@@ -19,11 +19,13 @@ const fittings::Tables<CNu04>& fittings::tables() {
         },
         // In the order of nu04::Field.
         {value<&CNu04::m_R>(), value<&CNu04::m_D>(), value<&CNu04::m_E>(), value<&CNu04::m_S>()},
+        // One check per handler, in the order of nu04::Field.
+        {nu04::check(nu04::R), nu04::check(nu04::D), nu04::check(nu04::E), nu04::check(nu04::S)},
     };
     return tables;
 }
 
-FITTING_DIALOG_DEFINITIONS(CNu04, IDD_NU04)
+HOST_PARAMETER_DIALOG_DEFINITIONS(CNu04, IDD_NU04)
 
 BEGIN_MESSAGE_MAP(CNu04, CAcUiDialog)
 ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)

@@ -2,8 +2,8 @@
 // with their defaults; the name field starts with the command's key.
 #pragma once
 
-#include "FittingDialog.h"
 #include "Nu04Checks.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
 // YRNU04: the support leg of a spherical tank where it meets the sphere.
@@ -15,12 +15,12 @@ public:
     double m_E = 0;
     double m_S = 100;
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
-    FITTING_DIALOG(CNu04)
+    HOST_PARAMETER_DIALOG(CNu04)
 
 protected:
     // One handler per edit, each running the whole check itself.
     template <nu04::Field Edit>
     afx_msg void OnEditChange() {
-        fittings::RunCheck(*this, nu04::steps(Edit));
+        paramdlg::RunCheck(*this, Edit);
     }
 };

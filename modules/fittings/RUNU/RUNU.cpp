@@ -1,6 +1,6 @@
 // RUNU: the spherical-tank leg module. Its command shows the part's dialog and, once it is accepted,
 // delivers the prepared result of the key in the dialog's name field.
-#include "FittingCommand.h"
+#include "framework/PreparedResultCommand.h"
 #include "Nu04Dialog.h"
 #include "cad/rxapp.h"
 #include "framework/ModuleEntry.h"
@@ -8,7 +8,7 @@
 namespace {
 
 void YRNU04() {
-    fittings::RunCommand<CNu04>();
+    RunNameFieldCommand<CNu04>();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // RUVO2: the tube-on-frustum and elbow module. Each command shows its part's dialog and, once it is
 // accepted, delivers the prepared result of the command's own key: the dimensions decide only whether OK is
 // enabled, and the name field is not read.
-#include "FittingCommand.h"
+#include "framework/PreparedResultCommand.h"
 #include "Vo2Dialogs.h"
 #include "cad/rxapp.h"
 #include "framework/ModuleEntry.h"
@@ -9,13 +9,13 @@
 namespace {
 
 void YRBO07() {
-    fittings::RunCommand<CDlgBo07>("BO07");
+    RunFixedKeyCommand<CDlgBo07>("BO07");
 }
 void YRBO09() {
-    fittings::RunCommand<CDlgWtzc>("BO09");
+    RunFixedKeyCommand<CDlgWtzc>("BO09");
 }
 void YRBO10() {
-    fittings::RunCommand<CDlgBo10>("BO10");
+    RunFixedKeyCommand<CDlgBo10>("BO10");
 }
 
 }  // namespace

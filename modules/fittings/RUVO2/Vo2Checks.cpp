@@ -11,7 +11,7 @@ namespace {
 constexpr double kDegree = 0.017453292519943295;     // pi / 180
 constexpr double kQuarterTurn = 1.5707963267948966;  // pi / 2
 
-Bounds boundsOf(const fittings::Values& v) {
+Bounds boundsOf(const fieldchecks::Values& v) {
     return bounds(v[D], v[d], v[H], v[r], v[h], v[beta]);
 }
 
@@ -26,31 +26,33 @@ Bounds bounds(double D, double d, double H, double r, double h, double beta) {
     return Bounds{a, H - q - rr, rr - (D / 2 - rr * std::tan(a)) / std::tan(b)};
 }
 
-const std::vector<fittings::Step>& steps() {
-    using fittings::aboveZero;
-    using fittings::Pair;
-    using fittings::quoting;
-    using fittings::step;
-    using fittings::Values;
-    static const std::vector<fittings::Step> all{
-        aboveZero(D, "D"),
-        step(fieldchecks::nonNegative(d, "d")),
-        aboveZero(H, "H"),
-        aboveZero(r, "r"),
-        step([](const Values& v) { return v[beta] <= 0 || v[beta] >= 90; }, "β取值：0°<β<90°", "请调整β"),
-        step([](const Values& v) { return v[D] <= v[d]; }, "d不能大于D", "请调整d"),
-        // A negative h is left to the lower bound.
-        quoting([](const Values& v) { return boundsOf(v).hmax - v[h] <= 0 && v[h] >= 0; },
-                [](const Values& v) {
-                    return Pair{cadwin::formatC("h应<%4.2f或调整H", std::fabs(boundsOf(v).hmax)),
-                                "请减少h或增加H"};
-                }),
-        quoting([](const Values& v) { return boundsOf(v).hmin >= v[h]; },
-                [](const Values& v) {
-                    return Pair{cadwin::formatC("h不能小于%4.2f", boundsOf(v).hmin), "请增加h"};
-                }),
-        step([](const Values& v) { return std::fmod(v[N], 2.0) != 0; }, "n不能为奇数", "请调整n"),
-    };
+const fieldchecks::HandlerCheck& check() {
+    using fieldchecks::aboveZero;
+    using fieldchecks::Pair;
+    using fieldchecks::quoting;
+    using fieldchecks::rule;
+    using fieldchecks::Values;
+    static const fieldchecks::HandlerCheck all{
+        {},
+        {
+            aboveZero(D, "D"),
+            fieldchecks::nonNegative(d, "d"),
+            aboveZero(H, "H"),
+            aboveZero(r, "r"),
+            rule([](const Values& v) { return v[beta] <= 0 || v[beta] >= 90; }, "β取值：0°<β<90°", "请调整β"),
+            rule([](const Values& v) { return v[D] <= v[d]; }, "d不能大于D", "请调整d"),
+            // A negative h is left to the lower bound.
+            quoting([](const Values& v) { return boundsOf(v).hmax - v[h] <= 0 && v[h] >= 0; },
+                    [](const Values& v) {
+                        return Pair{cadwin::formatC("h应<%4.2f或调整H", std::fabs(boundsOf(v).hmax)),
+                                    "请减少h或增加H"};
+                    }),
+            quoting([](const Values& v) { return boundsOf(v).hmin >= v[h]; },
+                    [](const Values& v) {
+                        return Pair{cadwin::formatC("h不能小于%4.2f", boundsOf(v).hmin), "请增加h"};
+                    }),
+            rule([](const Values& v) { return std::fmod(v[N], 2.0) != 0; }, "n不能为奇数", "请调整n"),
+        }};
     return all;
 }
 

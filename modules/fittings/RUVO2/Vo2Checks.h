@@ -1,9 +1,7 @@
 // The checks of the tube-on-frustum dialog CDlgBo07, and the geometry its bounds come from.
 #pragma once
 
-#include <vector>
-
-#include "FittingChecks.h"
+#include "framework/FieldChecks.h"
 
 namespace bo07 {
 
@@ -21,7 +19,8 @@ struct Bounds {
 // D > d: the frustum narrows upwards. β in degrees.
 Bounds bounds(double D, double d, double H, double r, double h, double beta);
 
-// The nine tests of CDlgBo07 in their order.
-const std::vector<fittings::Step>& steps();
+// The nine tests of CDlgBo07 in their order: the first that fails speaks, whichever field changed. Two
+// quote a bound, formatted in the C locale.
+const fieldchecks::HandlerCheck& check();
 
 }  // namespace bo07

@@ -9,7 +9,7 @@ using paramdlg::with;
 // CDlgBo07 -------------------------------------------------------------------------------------------
 
 template <>
-const fittings::Tables<CDlgBo07>& fittings::tables() {
+const paramdlg::Tables<CDlgBo07>& paramdlg::tables() {
     static const Tables<CDlgBo07> tables{
         {
             with<&CDlgBo07::m_beta>(IDC_BO07_BETA),
@@ -29,11 +29,13 @@ const fittings::Tables<CDlgBo07>& fittings::tables() {
         {value<&CDlgBo07::m_D>(), value<&CDlgBo07::m_d>(), value<&CDlgBo07::m_H>(), value<&CDlgBo07::m_h>(),
          value<&CDlgBo07::m_r>(), value<&CDlgBo07::m_beta>(), value<&CDlgBo07::m_L>(),
          value<&CDlgBo07::m_N>()},
+        {bo07::check()},
     };
     return tables;
 }
 
-FITTING_VALIDATING_DIALOG_DEFINITIONS(CDlgBo07, IDD_BO07, bo07::steps())
+HOST_PARAMETER_DIALOG_DEFINITIONS(CDlgBo07, IDD_BO07)
+VALIDATING_DIALOG_DEFINITIONS(CDlgBo07)
 
 // L and the name field are not watched.
 BEGIN_MESSAGE_MAP(CDlgBo07, CAcUiDialog)
@@ -51,7 +53,7 @@ END_MESSAGE_MAP()
 // CDlgWtzc -------------------------------------------------------------------------------------------
 
 template <>
-const fittings::Tables<CDlgWtzc>& fittings::tables() {
+const paramdlg::Tables<CDlgWtzc>& paramdlg::tables() {
     static const Tables<CDlgWtzc> tables{
         {
             with<&CDlgWtzc::m_fileName>(IDC_FILENAME),
@@ -70,7 +72,7 @@ const fittings::Tables<CDlgWtzc>& fittings::tables() {
     return tables;
 }
 
-FITTING_DIALOG_DEFINITIONS(CDlgWtzc, IDD_WTZC)
+HOST_PARAMETER_DIALOG_DEFINITIONS(CDlgWtzc, IDD_WTZC)
 
 BEGIN_MESSAGE_MAP(CDlgWtzc, CAcUiDialog)
 ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
@@ -80,7 +82,7 @@ END_MESSAGE_MAP()
 // CDlgBo10 -------------------------------------------------------------------------------------------
 
 template <>
-const fittings::Tables<CDlgBo10>& fittings::tables() {
+const paramdlg::Tables<CDlgBo10>& paramdlg::tables() {
     static const Tables<CDlgBo10> tables{
         {
             with<&CDlgBo10::m_fileName>(IDC_FILENAME),
@@ -99,7 +101,7 @@ const fittings::Tables<CDlgBo10>& fittings::tables() {
     return tables;
 }
 
-FITTING_DIALOG_DEFINITIONS(CDlgBo10, IDD_BO10)
+HOST_PARAMETER_DIALOG_DEFINITIONS(CDlgBo10, IDD_BO10)
 
 BEGIN_MESSAGE_MAP(CDlgBo10, CAcUiDialog)
 ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)

@@ -2,7 +2,7 @@
 // the order they are exchanged, with their defaults; the name field starts with the command's key.
 #pragma once
 
-#include "FittingDialog.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
 // YRBO07: a tube inserted obliquely into a frustum or, with d = 0, a cone.
@@ -19,7 +19,8 @@ public:
     CString m_fileName = "BO07";
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
     CString m_message;  // the last message the check formatted
-    FITTING_VALIDATING_DIALOG(CDlgBo07)
+    HOST_PARAMETER_DIALOG(CDlgBo07)
+    VALIDATING_DIALOG()
 };
 
 // YRBO09: a 90-degree elbow resting on a vertical support pipe. Takes any values.
@@ -33,7 +34,7 @@ public:
     int m_N = 12;
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
     CButton m_btnOK;
-    FITTING_DIALOG(CDlgWtzc)
+    HOST_PARAMETER_DIALOG(CDlgWtzc)
 };
 
 // YRBO10: a tube meeting an elbow along one of its seams. Takes any values.
@@ -47,5 +48,5 @@ public:
     double m_beta = 30;
     int m_N = 16;
     CStatic m_warnTitle, m_warnProblem, m_warnAdvice;
-    FITTING_DIALOG(CDlgBo10)
+    HOST_PARAMETER_DIALOG(CDlgBo10)
 };

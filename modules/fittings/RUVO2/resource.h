@@ -1,7 +1,7 @@
 // Resource ids of the tube-on-frustum and elbow module RUVO2, shared by its resource script and its code.
 // Ids repeat between dialogs and between modules on purpose: each template numbers its own controls, so a
 // control is named after its dialog, and each module finds its own templates through its resource handle.
-#include "../common/ids.h"
+#include "../ids.h"
 
 #define IDS_MODULE_NAME 100
 

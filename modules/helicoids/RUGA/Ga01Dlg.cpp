@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "framework/ParameterDialog.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
 using paramdlg::with;
@@ -87,9 +87,7 @@ CGa01Dlg::~CGa01Dlg() {
     m_bitmap.DeleteObject();
 }
 
-void CGa01Dlg::DoDataExchange(CDataExchange* pDX) {
-    paramdlg::Exchange<CGa01Dlg>(*this, pDX, kExchange);
-}
+PARAMETER_DIALOG_EXCHANGE_AND_OK_DEFINITIONS(CGa01Dlg, CDialog, kExchange)
 
 BOOL CGa01Dlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -143,8 +141,4 @@ void CGa01Dlg::OnPreliminaryCalc() {
     m_otherAngleLabel.SetWindowText(kModes[m_mode == 0 ? 0 : 1].otherAngle);
     for (const auto& [id, text] : kResults) SetDlgItemText(id, text);
     paramdlg::EnableItem(*this, IDOK, TRUE);
-}
-
-void CGa01Dlg::OnOK() {
-    paramdlg::AcceptAndClose(*this, [this] { CDialog::OnOK(); });
 }

@@ -8,8 +8,7 @@
 namespace {
 
 void YRGA01() {
-    RunPreparedResultCommand<CGa01Dlg>(
-        FlagClearedBy::Command, [](CGa01Dlg&) {}, [](CGa01Dlg&) { return CString("GA01"); });
+    RunFixedKeyCommand<CGa01Dlg>("GA01");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "framework/ParameterDialog.h"
+#include "framework/DialogMacros.h"
 #include "resource.h"
 
 using fieldchecks::above;
@@ -90,9 +90,7 @@ CDlgMi05::CDlgMi05(CWnd* pParent) : CDialog(IDD_DLGMI05, pParent) {}
 
 CDlgMi05::~CDlgMi05() = default;
 
-void CDlgMi05::DoDataExchange(CDataExchange* pDX) {
-    paramdlg::Exchange<CDlgMi05>(*this, pDX, kExchange);
-}
+PARAMETER_DIALOG_EXCHANGE_AND_OK_DEFINITIONS(CDlgMi05, CDialog, kExchange)
 
 // OK waits for the preliminary calculation.
 BOOL CDlgMi05::OnInitDialog() {
@@ -103,8 +101,7 @@ BOOL CDlgMi05::OnInitDialog() {
 }
 
 bool CDlgMi05::ValidateInputs() {
-    if (!paramdlg::CheckFirstFailure<CDlgMi05>(*this, kTests, kValues)) {
-        paramdlg::EnableItem(*this, IDOK, FALSE);
+    if (!paramdlg::Validate<CDlgMi05>(*this, kTests, kValues)) {
         paramdlg::EnableItem(*this, IDC_MI05_PRELIMINARY, FALSE);
         return false;
     }
@@ -131,8 +128,4 @@ void CDlgMi05::OnModeOverlap() {
 
 void CDlgMi05::OnModeSeparate() {
     m_mode = 1;
-}
-
-void CDlgMi05::OnOK() {
-    paramdlg::AcceptAndClose(*this, [this] { CDialog::OnOK(); });
 }

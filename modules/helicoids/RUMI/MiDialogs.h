@@ -7,23 +7,17 @@
 // and written once in MiDialogs.cpp.
 #pragma once
 
-#include <cstddef>
-
 #include "cadui/afx.h"
+#include "framework/DialogMacros.h"
 
-#define MI_DIALOG(Class)                                  \
-public:                                                   \
-    explicit Class(CWnd* pParent = nullptr);              \
-    ~Class() override;                                    \
-    /* Reads the fields back and runs the tests in the */ \
-    /* dialog's order; the first that fails is shown. */  \
-    bool ValidateInputs();                                \
-                                                          \
-protected:                                                \
-    void DoDataExchange(CDataExchange* pDX) override;     \
-    template <int Edit>                                   \
-    afx_msg void OnEditChange();                          \
-    afx_msg void OnOK() override;                         \
+// ValidateInputs reads the fields back and runs the tests in the dialog's order; the first that fails is
+// shown, and a pass enables OK.
+#define MI_DIALOG(Class)                     \
+public:                                      \
+    explicit Class(CWnd* pParent = nullptr); \
+    ~Class() override;                       \
+    VALIDATING_DIALOG()                      \
+    PARAMETER_DIALOG_EXCHANGE_AND_OK()       \
     DECLARE_MESSAGE_MAP()
 
 // Square helical duct.

@@ -10,35 +10,26 @@
 
 namespace {
 
-template <class Dialog, class KeyOf>
-void RunMi(KeyOf keyOf) {
-    RunPreparedResultCommand<Dialog>(
-        FlagClearedBy::Command, [](Dialog&) {}, keyOf);
-}
-
-template <class Dialog>
-void RunMi(const char* key) {
-    RunMi<Dialog>([key](Dialog&) { return CString(key); });
-}
-
 void YRMI01() {
-    RunMi<CDlgMi01>("MI01");
+    RunFixedKeyCommand<CDlgMi01>("MI01");
 }
 void YRMI02() {
-    RunMi<CDlgMi02>("MI02");
+    RunFixedKeyCommand<CDlgMi02>("MI02");
 }
 void YRMI03() {
-    RunMi<CDlgMi03>("MI03");
+    RunFixedKeyCommand<CDlgMi03>("MI03");
 }
 void YRMI04() {
-    RunMi<CDlgMi04>("MI04");
+    RunFixedKeyCommand<CDlgMi04>("MI04");
 }
 // The ribs drawn apart are a result of their own.
 void YRMI05() {
-    RunMi<CDlgMi05>([](CDlgMi05& dialog) { return CString(dialog.m_mode != 0 ? "MI05A" : "MI05"); });
+    RunPreparedResultCommand<CDlgMi05>(
+        FlagClearedBy::Command, [](CDlgMi05&) {},
+        [](CDlgMi05& dialog) { return CString(dialog.m_mode != 0 ? "MI05A" : "MI05"); });
 }
 void YRMI06() {
-    RunMi<CDlgMi06>("MI06");
+    RunFixedKeyCommand<CDlgMi06>("MI06");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "support/DialogDrive.h"
 #include "support/HostSession.h"
 
 namespace {
@@ -60,26 +60,14 @@ protected:
     }
 
     void run(const Sequence& sequence) {
-        std::vector<std::string> lines{sequence.command};
-        for (const Step& step : sequence.steps) {
-            if (!step.action.empty()) lines.push_back(step.action);
-            lines.push_back(sequence.show);
+        std::vector<dialogtest::Action> actions;
+        for (const Step& step : sequence.steps) actions.push_back({step.action, step.shown.size()});
+        const auto shown = dialogtest::ShownAfterEach({RUMI_MODULE, RUGA_MODULE}, sequence.command,
+                                                      sequence.show, actions, options);
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const Step& step = sequence.steps[index];
+            EXPECT_EQ(shown[index], step.shown) << sequence.command << " after \"" << step.action << "\"";
         }
-        lines.push_back("@click CANCEL");
-        const std::string transcript = session(lines);
-
-        std::istringstream in(transcript);
-        std::string line;
-        std::size_t index = 0;
-        while (std::getline(in, line)) {
-            if (line != "Dialog: " + sequence.show) continue;
-            ASSERT_LT(index, sequence.steps.size()) << transcript;
-            const Step& step = sequence.steps[index++];
-            std::vector<std::string> shown(step.shown.size());
-            for (std::string& item : shown) std::getline(in, item);
-            EXPECT_EQ(shown, step.shown) << sequence.command << " after \"" << step.action << "\"";
-        }
-        EXPECT_EQ(index, sequence.steps.size()) << transcript;
     }
 
     fs::path folder;

@@ -6,6 +6,7 @@
 #include "cadui/dialog.h"
 #include "cadui/presenter.h"
 #include "cadui/window.h"
+#include "support/DialogDrive.h"
 #include "support/HostSession.h"
 
 namespace {
@@ -63,31 +64,13 @@ void run(const Sequence& sequence) {
     const std::vector<int> ids = warningIds(sequence.command);
     const std::string show = "@show " + std::to_string(ids[0]) + " " + std::to_string(ids[1]) + " " +
                              std::to_string(ids[2]) + " OK";
-    std::vector<std::string> lines{command};
-    for (const Change& change : sequence.changes) {
-        lines.push_back(change.action);
-        lines.push_back(show);
-    }
-    lines.push_back("@click CANCEL");
-
-    cadhost::testing::HostSession session(lines);
-    std::string error;
-    ASSERT_NE(session.host().modules().load(RUHEWA1_MODULE, error), nullptr) << error;
-    EXPECT_EQ(session.run(), 0) << session.transcript();
-
-    std::istringstream transcript(session.transcript());
-    std::string line;
-    std::size_t index = 0;
-    while (std::getline(transcript, line)) {
-        if (line != "Dialog: " + show) continue;
-        ASSERT_LT(index, sequence.changes.size());
-        std::vector<std::string> shown(4);
-        for (std::string& item : shown) std::getline(transcript, item);
-        EXPECT_EQ(shown, expectedShow(sequence.command, sequence.changes[index]))
+    std::vector<dialogtest::Action> actions;
+    for (const Change& change : sequence.changes) actions.push_back({change.action, 4});
+    const auto shown = dialogtest::ShownAfterEach({RUHEWA1_MODULE}, command, show, actions);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_EQ(shown[index], expectedShow(sequence.command, sequence.changes[index]))
             << command << " after " << sequence.changes[index].action;
-        ++index;
     }
-    EXPECT_EQ(index, sequence.changes.size()) << session.transcript();
 }
 
 TEST(HeaDialogs, PyramidDialogs) {
