@@ -6,6 +6,9 @@
 #include <fstream>
 #include <new>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "UiTest.h"
 #include "cadui/script.h"
@@ -237,7 +240,8 @@ class ScriptFileTest : public UiTest {
 protected:
     // Runs the fields dialog modally from a script file; returns the transcript.
     std::string run(const std::string& script, CFieldsDialog& dialog) {
-        const std::string path = ::testing::TempDir() + "ui_script_test.scr";
+        // ctest runs the cases side by side, each in a process of its own: each writes a file of its own.
+        const std::string path = ::testing::TempDir() + "ui_script_test_" + std::to_string(getpid()) + ".scr";
         std::ofstream(path) << script;
         ScriptFile file("ui_tests", path, out, err);
         EXPECT_TRUE(file.isOpen());
