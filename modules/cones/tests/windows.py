@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "platform", "ui",
                                 "window", "tests"))
-from host_windows import Display, Failure, Host, finish  # noqa: E402
+from host_windows import Host, finish, run  # noqa: E402
 
 # Dialog units to pixels in the templates' font (宋体 10): 4 horizontal units are 7 pixels, 8 vertical 13.
 
@@ -129,15 +129,7 @@ def main():
     if case is None:
         print(__doc__)
         return 2
-    display = Display()
-    try:
-        case(display)
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    finally:
-        display.close()
-    return 0
+    return run(case)
 
 
 if __name__ == "__main__":
