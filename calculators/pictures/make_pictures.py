@@ -44,6 +44,10 @@ def shaded_cup(svg, x, y, w, h, colour, light):
     svg.ellipse(x + w / 2, y, w / 2, w / 7, "#ffffff", 1, fill=light)
 
 
+# What both start pictures ask of the user.
+START_LINES = ["请在左上方的列表中选择示意图，", "输入尺寸后按“计 算”。", "使用说明请按“帮 助”按钮。"]
+
+
 def start_page(title, lines, accent):
     svg = Svg(W, H, 8, "Start picture: the program's name, solids in colour, and how to begin")
     svg.add('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
@@ -194,8 +198,7 @@ def icon(letter, colour):
 
 def kelda_pictures():
     pictures = {"type%02d.svg" % n: type_picture(specs.kelda(n)) for n in range(1, 33)}
-    pictures["start.svg"] = start_page("常用旋转体展开毛料直径计算", [
-        "请在左上方的列表中选择示意图，", "输入尺寸后按“计 算”。", "使用说明请按“帮 助”按钮。"], "#ffe680")
+    pictures["start.svg"] = start_page("常用旋转体展开毛料直径计算", START_LINES, "#ffe680")
     pictures["help.svg"] = help_page("KELDA", [
         "使用说明",
         "本程序计算拉深件(常用旋转体)的展开",
@@ -230,8 +233,7 @@ def kelmo_pictures():
     pictures["type27.svg"] = areas_page(27, "KELMO type 27: the blank diameter from the sum of the areas", [
         "求毛料直径", "输入零件分解后各简单几何形体的", "表面积 f1 至 f6，即得毛料直径 D。"],
         ["D=√{4F/π}=√{4∑f/π}"])
-    pictures["start.svg"] = start_page("简单旋转体的表面积计算", [
-        "请在左上方的列表中选择示意图，", "输入尺寸后按“计 算”。", "使用说明请按“帮 助”按钮。"], "#80ffb0")
+    pictures["start.svg"] = start_page("简单旋转体的表面积计算", START_LINES, "#80ffb0")
     pictures["help.svg"] = help_page("KELMO", [
         "使用说明",
         "本程序计算简单旋转体的表面积f，并由",

@@ -85,7 +85,7 @@ class Sketch:
 
     def label(self, x, y, text, anchor="middle", size=None):
         family = CJK if any(ord(c) > 0x2E80 for c in text) else SANS
-        self.svg.text(x, y, lettered(text), INK, size or self.size, family, anchor)
+        self.svg.text(x, y, lettered(text), INK, size or self.size, family, anchor, halo=GROUND)
 
     def profile(self, segments, mirrored=True, width=2):
         for segment in segments:
@@ -169,7 +169,10 @@ class Sketch:
         ux, uy = math.cos(a), -math.sin(a)
         if reach == 0:
             self.svg.line(cx, cy, ax, ay, INK, 1, arrows="2")
-            self.label((cx + ax) / 2 - uy * 9, (cy + ay) / 2 + ux * 9 + 4, label)
+            # Beside the line: a label as long as "r=d1/2" reaches from the side it stands on, not across.
+            side = -uy
+            anchor = "end" if side < -0.3 else "start" if side > 0.3 else "middle"
+            self.label((cx + ax) / 2 - uy * 9, (cy + ay) / 2 + ux * 9 + 4, label, anchor)
         else:
             ex, ey = ax + ux * reach, ay + uy * reach
             self.svg.line(ex, ey, ax, ay, INK, 1, arrows="2")

@@ -73,7 +73,8 @@ class Svg:
         points = [(x_to, y_to), (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)]
         self.add('<polygon points="%s" fill="%s"/>' % (" ".join("%s,%s" % (n(x), n(y)) for x, y in points), colour))
 
-    def text(self, x, y, text, colour, size=13, family=SANS, anchor="start", weight=None, style=None):
+    def text(self, x, y, text, colour, size=13, family=SANS, anchor="start", weight=None, style=None, halo=None):
+        """A text; with a halo, a rim of that colour under its letters hides the lines they stand on."""
         extra = ""
         if anchor != "start":
             extra += ' text-anchor="%s"' % anchor
@@ -81,6 +82,8 @@ class Svg:
             extra += ' font-weight="%s"' % weight
         if style:
             extra += ' font-style="%s"' % style
+        if halo:
+            extra += ' stroke="%s" stroke-width="3" stroke-linejoin="round" paint-order="stroke"' % halo
         # Blanks count: lines are indented with them.
         self.add('<text x="%s" y="%s" fill="%s" font-family="%s" font-size="%s"%s xml:space="preserve">%s</text>'
                  % (n(x), n(y), colour, family, n(size), extra, escape(text)))

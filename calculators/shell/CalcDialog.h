@@ -9,7 +9,8 @@
 // last row's edit, m_noteLines[0] note line 220.
 #pragma once
 
-#include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "AboutDialog.h"
 #include "CalcApp.h"

@@ -14,7 +14,7 @@ import os
 import subprocess
 import sys
 
-from desktop import PATIENCE, Display, Failure, wait_until
+from desktop import PATIENCE, Failure, run, wait_until
 
 # Per program: the main window's caption, the values of type 1's rows and the result they give (the
 # worked examples: KELDA's cup d = 100, h = 50; KELMO's disc d = 100).
@@ -35,7 +35,7 @@ def clipboard(display):
     return done.stdout
 
 
-def run(display, name):
+def run_program(display, name):
     caption, values, result = PROGRAMS[name]
     program = subprocess.Popen([os.environ["PROGRAM_PATH"]], env={**display.env, "UI_SCRIPT": ""},
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
@@ -77,15 +77,7 @@ def main():
     if name not in PROGRAMS:
         print(__doc__)
         return 2
-    display = Display()
-    try:
-        run(display, name)
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    finally:
-        display.close()
-    return 0
+    return run(lambda display: run_program(display, name))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // and the pair they show).
 #pragma once
 
+#include <array>
 #include <set>
 
 #include "ProgramTest.h"
@@ -250,6 +251,24 @@ TYPED_TEST_P(ProgramTest, TheApplicationRunsTheMainDialogAndEndsWithIt) {
     EXPECT_EQ(this->presenter.messages.back(), "无法打开帮助文件 " + program + "_tests.HLP。");
 }
 
+TYPED_TEST_P(ProgramTest, ThePicturesHaveTheirSizesAndColours) {
+    // Width, height and bits a pixel. A sketch, an index page or a table: 278 × 267 pixels in 16 colours;
+    // the help text page is two rows taller, the start picture has 256 colours.
+    using Format = std::array<int, 3>;
+    const auto format = [this](int id) {
+        const cadui::res::Picture* found = this->picture(id);
+        return found != nullptr ? Format{found->width, found->height, found->bitsPerPixel} : Format{};
+    };
+    const Program& program = this->program();
+    for (const SolidType& type : program.types)
+        EXPECT_EQ(format(type.picture), (Format{278, 267, 4})) << type.picture;
+    const std::vector<int>& pages = program.helpPictures;
+    EXPECT_EQ(format(pages.front()), (Format{278, 269, 4}));
+    for (std::size_t page = 1; page + 1 < pages.size(); ++page)
+        EXPECT_EQ(format(pages[page]), (Format{278, 267, 4})) << pages[page];
+    EXPECT_EQ(format(program.startPicture), (Format{278, 267, 8}));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ProgramTest, EveryTypeShowsItsRowsAndPictureAndComputesItsResult,
                             AtStartNoTypeIsChosenAndTheEmptyEntryReturnsThere,
                             UnusedRowsKeepTheirValuesAndTheResultStaysUntilTheTypeChanges,
@@ -257,6 +276,7 @@ REGISTER_TYPED_TEST_SUITE_P(ProgramTest, EveryTypeShowsItsRowsAndPictureAndCompu
                             ATypeChangeChecksTheNewTypeAtOnce, AFieldThatIsNotANumberDisablesTheCalculation,
                             AfterAFieldThatDoesNotReadTheChosenTypeIsTheOneComputed,
                             EnterEndsTheProgramWhenTheFieldsRead, TheDialogCarriesTheProgramsIcon,
-                            TheApplicationRunsTheMainDialogAndEndsWithIt);
+                            TheApplicationRunsTheMainDialogAndEndsWithIt,
+                            ThePicturesHaveTheirSizesAndColours);
 
 }  // namespace calc::testing

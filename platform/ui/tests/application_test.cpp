@@ -16,8 +16,6 @@
 namespace cadui::testing {
 namespace {
 
-constexpr UINT IDM_ABOUT = 0x0010;
-
 // A program's application object, which lives in the program's static storage for the test's length.
 class CTestApp : public CWinApp {
 public:
@@ -41,7 +39,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 class ApplicationTest : public UiTest {
@@ -60,30 +58,6 @@ private:
     alignas(CTestApp) static unsigned char storage[sizeof(CTestApp)];
 };
 alignas(CTestApp) unsigned char ApplicationTest::storage[sizeof(CTestApp)];
-
-// A dialog with an About command on its system menu, as dialog programs have.
-class CMenuDialog : public CFieldsDialog {
-public:
-    std::vector<UINT> sysCommands;
-
-protected:
-    BOOL OnInitDialog() override {
-        CFieldsDialog::OnInitDialog();
-        CMenu* menu = GetSystemMenu(FALSE);
-        menu->AppendMenu(MF_SEPARATOR);
-        menu->AppendMenu(MF_STRING, IDM_ABOUT, "关于 测试(&A)...");
-        return TRUE;
-    }
-    afx_msg void OnSysCommand(UINT id, LPARAM lParam) {
-        sysCommands.push_back(id);
-        if ((id & 0xFFF0) != IDM_ABOUT) CFieldsDialog::OnSysCommand(id, lParam);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CMenuDialog, CFieldsDialog)
-    ON_WM_SYSCOMMAND()
-END_MESSAGE_MAP()
 
 TEST_F(ApplicationTest, TheApplicationObjectIsTheProgramsAndRunsItsInstance) {
     EXPECT_EQ(AfxGetApp(), app);
@@ -125,7 +99,7 @@ TEST_F(UiTest, WithoutAnApplicationObjectCommandsStayWithTheDialog) {
 }
 
 TEST_F(UiTest, TheSystemMenuHoldsCloseAndWhatTheDialogAdds) {
-    CMenuDialog dialog;
+    CProgramDialog dialog;
     presenter.onModal([&](Actions& a) {
         EXPECT_EQ(a.showSystemMenu(), "61536 \"关闭(&C)\\tAlt+F4\"\n-\n16 \"关于 测试(&A)...\"\n");
         EXPECT_EQ(perform(a.dialog(), "@sysmenu"), a.showSystemMenu());
@@ -170,7 +144,7 @@ TEST_F(UiTest, MenusFindTheirItemsByCommandOrByPosition) {
 }
 
 TEST_F(UiTest, RevertingTheSystemMenuPutsBackTheStandardOne) {
-    CMenuDialog dialog;
+    CProgramDialog dialog;
     presenter.onModal([&](Actions& a) {
         EXPECT_EQ(dialog.GetSystemMenu(TRUE), nullptr);
         EXPECT_EQ(a.showSystemMenu(), "61536 \"关闭(&C)\\tAlt+F4\"\n");
@@ -215,7 +189,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CIconPainter, CDialog)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 TEST_F(UiTest, APaintHandlersDeviceContextEndsThePaint) {

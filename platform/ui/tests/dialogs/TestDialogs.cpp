@@ -1,14 +1,14 @@
 #include "TestDialogs.h"
 
 BEGIN_MESSAGE_MAP(CFieldsDialog, CDialog)
-    ON_CONTROL_RANGE(EN_CHANGE, IDC_NAME, IDC_B, OnEditChange)
-    ON_CBN_SELCHANGE(IDC_DIVISIONS, OnSelectionChange)
-    ON_LBN_SELCHANGE(IDC_ROWS, OnSelectionChange)
-    ON_BN_CLICKED(IDC_ASK, OnAsk)
-    ON_BN_CLICKED(IDC_WRITEBACK, OnWriteBack)
-    ON_BN_CLICKED(IDC_FILL, OnFill)
-    ON_WM_ACTIVATE()
-    ON_WM_PAINT()
+ON_CONTROL_RANGE(EN_CHANGE, IDC_NAME, IDC_B, OnEditChange)
+ON_CBN_SELCHANGE(IDC_DIVISIONS, OnSelectionChange)
+ON_LBN_SELCHANGE(IDC_ROWS, OnSelectionChange)
+ON_BN_CLICKED(IDC_ASK, OnAsk)
+ON_BN_CLICKED(IDC_WRITEBACK, OnWriteBack)
+ON_BN_CLICKED(IDC_FILL, OnFill)
+ON_WM_ACTIVATE()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CFieldsDialog::CFieldsDialog(CWnd* parent, UINT templateId) : CDialog(templateId, parent) {}
@@ -57,9 +57,13 @@ void CFieldsDialog::OnAsk() {
     GetDlgItem(IDC_FILL)->EnableWindow(m_answer == IDYES);
 }
 
-void CFieldsDialog::OnWriteBack() { UpdateData(FALSE); }
+void CFieldsDialog::OnWriteBack() {
+    UpdateData(FALSE);
+}
 
-void CFieldsDialog::OnFill() { SetDlgItemText(IDC_A, "7"); }
+void CFieldsDialog::OnFill() {
+    SetDlgItemText(IDC_A, "7");
+}
 
 void CFieldsDialog::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     CDialog::OnActivate(state, other, minimized);
@@ -73,6 +77,33 @@ void CFieldsDialog::OnPaint() {
 
 // ---------------------------------------------------------------------------------------------------------
 
+BEGIN_MESSAGE_MAP(CProgramDialog, CFieldsDialog)
+ON_WM_SYSCOMMAND()
+ON_COMMAND(ID_HELP, OnHelpKey)
+END_MESSAGE_MAP()
+
+BOOL CProgramDialog::OnInitDialog() {
+    CFieldsDialog::OnInitDialog();
+    CMenu* menu = GetSystemMenu(FALSE);
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, IDM_ABOUT, "关于 测试(&A)...");
+    HICON icon = LoadIcon(nullptr, MAKEINTRESOURCE(IDI_TOOL));
+    SetIcon(icon, TRUE);
+    SetIcon(icon, FALSE);
+    return TRUE;
+}
+
+void CProgramDialog::OnSysCommand(UINT id, LPARAM lParam) {
+    sysCommands.push_back(id);
+    if ((id & 0xFFF0) != IDM_ABOUT) CFieldsDialog::OnSysCommand(id, lParam);
+}
+
+void CProgramDialog::OnHelpKey() {
+    ++helps;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
 CToolDialog* theToolDialog = nullptr;
 int CToolDialog::s_live = 0;
 bool CToolDialog::s_freedWhileKnown = false;
@@ -81,15 +112,17 @@ std::function<void(CToolDialog&)> CToolDialog::s_onPick;
 IMPLEMENT_DYNAMIC(CToolDialog, CAcUiDialog)
 
 BEGIN_MESSAGE_MAP(CToolDialog, CAcUiDialog)
-    ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
-    ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
-    ON_BN_CLICKED(IDCANCEL, OnCloseButton)
-    ON_BN_CLICKED(IDC_PICK, OnPick)
-    ON_WM_DESTROY()
-    ON_WM_ACTIVATE()
+ON_MESSAGE(WM_ACAD_KEEPFOCUS, OnAcadKeepFocus)
+ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
+ON_BN_CLICKED(IDCANCEL, OnCloseButton)
+ON_BN_CLICKED(IDC_PICK, OnPick)
+ON_WM_DESTROY()
+ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
-CToolDialog::CToolDialog(CWnd* parent) : CAcUiDialog(IDD_TOOL, parent, nullptr) { ++s_live; }
+CToolDialog::CToolDialog(CWnd* parent) : CAcUiDialog(IDD_TOOL, parent, nullptr) {
+    ++s_live;
+}
 
 CToolDialog::~CToolDialog() {
     --s_live;
@@ -103,7 +136,9 @@ void CToolDialog::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_PICK, m_pickButton);
 }
 
-LRESULT CToolDialog::OnAcadKeepFocus(WPARAM, LPARAM) { return TRUE; }
+LRESULT CToolDialog::OnAcadKeepFocus(WPARAM, LPARAM) {
+    return TRUE;
+}
 
 void CToolDialog::OnCalculate() {
     if (!UpdateData(TRUE)) return;
@@ -111,7 +146,9 @@ void CToolDialog::OnCalculate() {
     UpdateData(FALSE);
 }
 
-void CToolDialog::OnCloseButton() { DestroyWindow(); }
+void CToolDialog::OnCloseButton() {
+    DestroyWindow();
+}
 
 void CToolDialog::OnPick() {
     if (s_onPick) s_onPick(*this);

@@ -48,6 +48,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// A dialog program's main dialog: an About command (IDM_ABOUT) on its system menu and the tool's icon as
+// its own. It keeps the system commands it gets and counts the help commands (F1).
+inline constexpr UINT IDM_ABOUT = 0x0010;
+
+class CProgramDialog : public CFieldsDialog {
+public:
+    std::vector<UINT> sysCommands;
+    int helps = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    afx_msg void OnSysCommand(UINT id, LPARAM lParam);
+    afx_msg void OnHelpKey();
+    DECLARE_MESSAGE_MAP()
+};
+
 // A modeless tool on the host library's dialog: the module keeps the one live dialog in theToolDialog; its
 // close button destroys the window, and the object deletes itself once the window is gone.
 class CToolDialog : public CAcUiDialog {

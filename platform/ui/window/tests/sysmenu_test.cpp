@@ -9,37 +9,6 @@
 namespace cadui::testing {
 namespace {
 
-constexpr UINT IDM_ABOUT = 0x0010;
-
-class CProgramDialog : public CFieldsDialog {
-public:
-    std::vector<UINT> sysCommands;
-    int helps = 0;
-
-protected:
-    BOOL OnInitDialog() override {
-        CFieldsDialog::OnInitDialog();
-        CMenu* menu = GetSystemMenu(FALSE);
-        menu->AppendMenu(MF_SEPARATOR);
-        menu->AppendMenu(MF_STRING, IDM_ABOUT, "关于 测试(&A)...");
-        HICON icon = LoadIcon(nullptr, MAKEINTRESOURCE(IDI_TOOL));
-        SetIcon(icon, TRUE);
-        SetIcon(icon, FALSE);
-        return TRUE;
-    }
-    afx_msg void OnSysCommand(UINT id, LPARAM lParam) {
-        sysCommands.push_back(id);
-        if (id != IDM_ABOUT) CFieldsDialog::OnSysCommand(id, lParam);
-    }
-    afx_msg void OnHelpKey() { ++helps; }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CProgramDialog, CFieldsDialog)
-    ON_WM_SYSCOMMAND()
-    ON_COMMAND(ID_HELP, OnHelpKey)
-END_MESSAGE_MAP()
-
 class SystemMenuTest : public WindowTest {
 protected:
     // While a pop-up menu is open it holds the pointer and the keyboard; the keys that choose in it come
