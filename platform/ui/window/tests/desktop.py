@@ -96,3 +96,17 @@ class Display:
         crop = "%sx%s+%s+%s" % (geometry["WIDTH"], geometry["HEIGHT"], geometry["X"], geometry["Y"])
         subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", path], env=self.env, check=True)
         print("screenshot:", path)
+
+
+def run(case, on_display=True):
+    """Runs one case, on a display of its own unless told otherwise; returns the exit status."""
+    display = Display() if on_display else None
+    try:
+        case(display)
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    finally:
+        if display is not None:
+            display.close()
+    return 0

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import threading
 
-from desktop import PATIENCE, Display, Failure, wait_until
+from desktop import PATIENCE, Failure, run, wait_until
 
 CADHOST = os.environ["CADHOST"]
 TEST_MODULES = os.environ["CADHOST_TEST_MODULES"]
@@ -376,20 +376,6 @@ LAYER "0" colour 7 on thawed unlocked current
 INSERT "0" "mark" 10,20,0 scale 2.97,2.97,2.97 rotation 0
 VIEW centre 210,148.5 height 297
 """)
-
-
-def run(case, on_display=True):
-    """Runs one case, on a display of its own unless told otherwise; returns the exit status."""
-    display = Display() if on_display else None
-    try:
-        case(display)
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    finally:
-        if display is not None:
-            display.close()
-    return 0
 
 
 def main():
