@@ -38,15 +38,7 @@ TEST_F(Splashanim, TheFormIsAsDesigned) {
     EXPECT_EQ(form->Position, poDesktopCenter);
     EXPECT_TRUE(form->Visible);
 
-    const TImage& image = *form->Image1;
-    EXPECT_EQ(image.Left, 0);
-    EXPECT_EQ(image.Top, 0);
-    EXPECT_EQ(image.Width, 520);
-    EXPECT_EQ(image.Height, 400);
-    EXPECT_TRUE(image.Stretch);
-    EXPECT_EQ(image.Picture->Width, 515);
-    EXPECT_EQ(image.Picture->Height, 376);
-    EXPECT_EQ(image.Picture->Bitmap->PixelFormat, pf8bit);
+    expectThePicture(520, 400, true);
 
     const TLabel& label = *form->txt1;
     EXPECT_EQ(label.Caption, "Welcome to RUMO");
@@ -79,6 +71,37 @@ TEST_F(Splashanim, TheGreetingCyclesThroughThreePlacesEvery400Milliseconds) {
         EXPECT_EQ(greeting(), expected[tick]) << "a millisecond before tick " << tick + 1;
         clock.advance(Milliseconds(1));
     }
+}
+
+// Each step writes the greeting's left, top, font size and colour one at a time, in that order: every write
+// shows at once, and the form is drawn again after each.
+TEST_F(Splashanim, EachStepWritesLeftTopSizeAndColourInThatOrder) {
+    class Watched : public TForm1 {
+    public:
+        using TForm1::TForm1;
+        void Invalidate() override {
+            TForm1::Invalidate();
+            const Greeting now{txt1->Left, txt1->Top, txt1->Font->Size, txt1->Font->Color};
+            if (seen.empty() || !(seen.back() == now)) seen.push_back(now);
+        }
+        std::vector<Greeting> seen;
+    };
+    Watched* watched = nullptr;
+    application.CreateForm(watched);
+    clock.advance(Milliseconds(400 * 3));
+    EXPECT_EQ(watched->seen, (std::vector<Greeting>{{100, 140, 14, clWhite},
+                                                    {120, 140, 14, clWhite},
+                                                    {120, 165, 14, clWhite},
+                                                    {120, 165, 22, clWhite},
+                                                    {120, 165, 22, clRed},
+                                                    {140, 165, 22, clRed},
+                                                    {140, 190, 22, clRed},
+                                                    {140, 190, 28, clRed},
+                                                    {140, 190, 28, clYellow},
+                                                    {100, 190, 28, clYellow},
+                                                    {100, 140, 28, clYellow},
+                                                    {100, 140, 14, clYellow},
+                                                    {100, 140, 14, clWhite}}));
 }
 
 TEST_F(Splashanim, TheGreetingKeepsCyclingForAsLongAsTheProgramRuns) {

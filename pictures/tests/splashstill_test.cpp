@@ -15,21 +15,14 @@ TEST_F(Splashstill, TheFormIsAsDesigned) {
     EXPECT_EQ(form->BorderIcons, TBorderIcons());
     EXPECT_EQ(form->Caption, "");
     EXPECT_EQ(form->Color, clBtnFace);
+    EXPECT_EQ(form->Font->Name, "MS Sans Serif");
     EXPECT_EQ(form->Font->Height, -11);
     EXPECT_EQ(form->Position, poDesktopCenter);
     EXPECT_FALSE(form->Visible);  // the application shows it when it runs
     EXPECT_EQ(form->ControlCount, 1);
     EXPECT_EQ(form->ComponentCount, 1);  // and no timer
 
-    const TImage& image = *form->Image1;
-    EXPECT_EQ(image.Left, 0);
-    EXPECT_EQ(image.Top, 0);
-    EXPECT_EQ(image.Width, 516);
-    EXPECT_EQ(image.Height, 377);
-    EXPECT_FALSE(image.Stretch);
-    EXPECT_EQ(image.Picture->Width, 515);
-    EXPECT_EQ(image.Picture->Height, 376);
-    EXPECT_EQ(image.Picture->Bitmap->PixelFormat, pf8bit);
+    expectThePicture(516, 377, false);
 
     // The program's name is the application's title: none is set.
     EXPECT_EQ(application.Title, std::string(program_invocation_short_name));

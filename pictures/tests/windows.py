@@ -7,36 +7,25 @@ folder, and ends the program with a real click or key press (xdotool). A case is
 when Xvfb cannot start.
 
 usage: windows.py CASE   (CASE: splashanim_click, splashanim_shift, splashstill, nodisplay)
-Environment: SPLASHANIM, SPLASHSTILL (the staged programs), ARTEFACT_DIR.
+Environment: SPLASHANIM, SPLASHSTILL (the staged programs), ARTEFACT_DIR; PYTHONPATH holds desktop.py.
 """
 
 import os
 import subprocess
 import sys
-import time
 
-SKIPPED = 77
+from desktop import PATIENCE, Failure, run, wait_until
+
 PROGRAMS = {"splashanim": os.environ["SPLASHANIM"], "splashstill": os.environ["SPLASHSTILL"]}
 ARTEFACTS = os.environ["ARTEFACT_DIR"]
-PATIENCE = 30  # seconds: how long a window may take to come or a program to end before the case fails
-SCREEN = (1024, 768)
 # The greeting's colours as the display shows them; the welcome picture holds none of them.
 GREETING = {(255, 255, 255): "white", (255, 0, 0): "red", (255, 255, 0): "yellow"}
 
 
-class Failure(Exception):
-    pass
-
-
-def wait_until(what, condition):
-    until = time.monotonic() + PATIENCE
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > until:
-            raise Failure("waited in vain for " + what)
-        time.sleep(0.02)
+def artefact(name):
+    """The path of the screenshot `name` in the build's artefacts folder."""
+    os.makedirs(ARTEFACTS, exist_ok=True)
+    return os.path.join(ARTEFACTS, name + ".png")
 
 
 def check(what, actual, expected):
@@ -44,75 +33,65 @@ def check(what, actual, expected):
         raise Failure("%s: %r, expected %r" % (what, actual, expected))
 
 
-class Display:
-    """An Xvfb server of the case's own, and the person's keyboard and mouse on it."""
+def output(display, *command):
+    """What a tool run on the display prints; the case fails when the tool does."""
+    done = subprocess.run(command, env=display.env, capture_output=True)
+    if done.returncode != 0:
+        raise Failure("%s: %s" % (" ".join(command), done.stderr.decode().strip()))
+    return done.stdout
 
-    def __init__(self):
-        ready, writer = os.pipe()
-        try:
-            self.server = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(writer), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp",
-                 "-noreset"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        except OSError as error:
-            print("skipped: Xvfb cannot run:", error)
-            sys.exit(SKIPPED)
-        os.close(writer)
-        with os.fdopen(ready, "rb") as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            print("skipped: Xvfb did not start")
-            sys.exit(SKIPPED)
-        self.env = dict(os.environ, DISPLAY=":" + number.decode())
 
-    def close(self):
-        self.server.terminate()
-        self.server.wait()
+def window_of(display, program):
+    """The program's visible window, found by its class (the program's name), once it is there."""
+    def found():
+        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", program], env=display.env,
+                              capture_output=True, text=True)
+        return done.stdout.split()[0] if done.stdout.split() else None
+    return wait_until("a window of " + program, found)
 
-    def run(self, *command):
-        done = subprocess.run(command, env=self.env, capture_output=True)
-        if done.returncode != 0:
-            raise Failure("%s: %s" % (" ".join(command), done.stderr.decode().strip()))
-        return done.stdout
 
-    def xdo(self, *arguments):
-        return self.run("xdotool", *arguments).decode()
+def window_property(display, window, name):
+    return output(display, "xprop", "-id", window, name).decode().strip()
 
-    def window_of(self, program):
-        """The program's visible window, found by its class (the program's name), once it is there."""
-        def found():
-            done = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", program], env=self.env,
-                                  capture_output=True, text=True)
-            return done.stdout.split()[0] if done.stdout.split() else None
-        return wait_until("a window of " + program, found)
 
-    def geometry(self, window):
-        shell = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", window).split())
-        return int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"])
+def geometry(display, window):
+    """Where the window is on the screen and its size: x, y, width, height."""
+    shell = dict(line.split("=") for line in display.xdo("getwindowgeometry", "--shell", window).split())
+    return int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"])
 
-    def property(self, window, name):
-        return self.run("xprop", "-id", window, name).decode().strip()
 
-    def pixels(self, window):
-        """The window's pixels as the screen shows them: {(x, y): (r, g, b)} over its client area."""
-        x, y, width, height = self.geometry(window)
-        data = self.run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
-                        "-depth", "8", "ppm:-")
-        header = data.split(b"\n", 3)
-        check("screenshot header", header[0], b"P6")
-        body = header[3]
-        return Picture(width, height, body)
-
-    def screenshot(self, window, name):
-        x, y, width, height = self.geometry(window)
-        os.makedirs(ARTEFACTS, exist_ok=True)
-        path = os.path.join(ARTEFACTS, name + ".png")
-        self.run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage", path)
-        print("screenshot:", path)
+def screen_size(display):
+    width, height = display.xdo("getdisplaygeometry").split()
+    return int(width), int(height)
 
 
 class Picture:
-    def __init__(self, width, height, rgb):
-        self.width, self.height, self.rgb = width, height, rgb
+    """Pixels as the screen showed them at one moment."""
+
+    def __init__(self, ppm):
+        header = ppm.split(b"\n", 3)
+        check("picture header", header[0], b"P6")
+        self.ppm = ppm
+        self.width, self.height = (int(n) for n in header[1].split())
+        self.rgb = header[3]
+
+    @classmethod
+    def of(cls, display, window):
+        """The window's client area as the screen shows it now."""
+        x, y, width, height = geometry(display, window)
+        return cls(output(display, "import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
+                          "+repage", "-depth", "8", "ppm:-"))
+
+    @classmethod
+    def read(cls, path):
+        return cls(subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout)
+
+    def keep(self, name):
+        """Keeps these very pixels as a screenshot in the artefacts folder; its path."""
+        path = artefact(name)
+        subprocess.run(["convert", "ppm:-", path], input=self.ppm, check=True)
+        print("screenshot:", path)
+        return path
 
     def at(self, x, y):
         i = (y * self.width + x) * 3
@@ -160,15 +139,16 @@ def shown(display, name, size, title):
     """The program's window: centred on the screen at its size, without a frame, named for the task bar by
     the title, with a 32 × 32 icon."""
     program = Program(name, display.env)
-    window = display.window_of(name)
+    window = window_of(display, name)
     width, height = size
-    check(name + "'s window", display.geometry(window),
-          ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2, width, height))
+    screen_width, screen_height = screen_size(display)
+    check(name + "'s window", geometry(display, window),
+          ((screen_width - width) // 2, (screen_height - height) // 2, width, height))
     # The window manager's hints: no decorations at all (the second flag, the decorations field, is 0).
-    hints = display.property(window, "_MOTIF_WM_HINTS").split("=")[1].split(",")
+    hints = window_property(display, window, "_MOTIF_WM_HINTS").split("=")[1].split(",")
     check(name + "'s frame hints", (int(hints[0], 16) & 2, int(hints[2], 16)), (2, 0))
-    check(name + "'s task-bar title", display.property(window, "WM_ICON_NAME"), 'WM_ICON_NAME(STRING) = "%s"' % title)
-    check(name + "'s icon", display.property(window, "_NET_WM_ICON").split("\n")[0].split("\t")[-1], "Icon (32 x 32):")
+    check(name + "'s task-bar title", window_property(display, window, "WM_ICON_NAME"), 'WM_ICON_NAME(STRING) = "%s"' % title)
+    check(name + "'s icon", window_property(display, window, "_NET_WM_ICON").split("\n")[0].split("\t")[-1], "Icon (32 x 32):")
     return program, window
 
 
@@ -178,10 +158,12 @@ def keyboard_on(display, window):
 
 
 def greeting_seen(display, window, last):
-    """The greeting once it shows in another colour than `last`."""
+    """The greeting once it shows in another colour than `last`: its colour, its box and the picture it was
+    seen in."""
     def another():
-        colour, box = display.pixels(window).ink()
-        return (colour, box) if colour not in (None, last) else None
+        picture = Picture.of(display, window)
+        colour, box = picture.ink()
+        return (colour, box, picture) if colour not in (None, last) else None
     return wait_until("the greeting in a colour other than " + str(last), another)
 
 
@@ -192,14 +174,18 @@ def case_splashanim_click(display):
     """The welcome picture: the greeting changes its place, size and colour on the screen, and a click on it
     ends the program."""
     program, window = shown(display, "splashanim", (519, 400), "duzadavu")
-    colour, box = greeting_seen(display, window, None)
-    display.screenshot(window, "splashanim")
+    # The screenshots are the very pictures the greeting was seen in: the screen has moved on since.
+    colour, box, picture = greeting_seen(display, window, None)
+    picture.keep("splashanim")
     seen = {colour: box}
     while len(seen) < 3:
-        colour, box = greeting_seen(display, window, colour)
+        colour, box, picture = greeting_seen(display, window, colour)
         seen[colour] = box
         if len(seen) == 2:
-            display.screenshot(window, "splashanim_next")
+            picture.keep("splashanim_next")
+    # The two screenshots show the greeting in the first two colours it was seen in.
+    for name, expected in zip(("splashanim", "splashanim_next"), seen):
+        check(name + ".png's greeting", Picture.read(artefact(name)).ink()[0], expected)
     # Where it is drawn: from its left and top edge on (an italic letter may lean a pixel or two either way).
     for name, (left, top) in {"white": (100, 140), "red": (120, 165), "yellow": (140, 190)}.items():
         ink = seen[name]
@@ -214,7 +200,7 @@ def case_splashanim_click(display):
             raise Failure("the %s greeting is %d pixels wide, %.2f times the white one's %d" %
                           (name, width[name], ratio, width["white"]))
     # The click lands where the greeting is now, just after it moved there.
-    colour, ink = greeting_seen(display, window, colour)
+    colour, ink, _ = greeting_seen(display, window, colour)
     display.xdo("mousemove", "--window", window, str((ink[0] + ink[2]) // 2), str((ink[1] + ink[3]) // 2),
                 "click", "1")
     program.ends_well()
@@ -233,9 +219,9 @@ def case_splashstill(display):
     for end in ("shift", "click"):
         program, window = shown(display, "splashstill", (513, 375), "splashstill")
         check("splashstill's caption", display.xdo("getwindowname", window), "\n")
-        picture = display.pixels(window)
+        picture = Picture.of(display, window)
         if end == "shift":
-            display.screenshot(window, "splashstill")
+            picture.keep("splashstill")
         # The picture's last two columns and last row are a dark stripe; below the title band the window's
         # last column and row show the light paper beside them instead.
         for x, y in [(512, y) for y in range(120, 375)] + [(x, 374) for x in range(513)]:
@@ -263,16 +249,7 @@ def main():
     if case is None:
         print(__doc__)
         return 2
-    display = Display() if case is not case_nodisplay else None
-    try:
-        case(display)
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    finally:
-        if display is not None:
-            display.close()
-    return 0
+    return run(case, on_display=case is not case_nodisplay)
 
 
 if __name__ == "__main__":

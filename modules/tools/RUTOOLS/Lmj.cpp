@@ -4,8 +4,7 @@
 
 #include "DihedralAngle.h"
 #include "cad/ads.h"
-#include "cad/docman.h"
-#include "cadhostui/hostui.h"
+#include "framework/ModelessTool.h"
 #include "framework/ParameterDialog.h"
 #include "resource.h"
 
@@ -16,8 +15,8 @@ CLmj* theLmjDialog = nullptr;
 namespace {
 
 // The exchange in the dialog's own order, which is observable: reading stops at the first edit that does
-// not hold a number, and the members after it keep their values.
-const std::array<paramdlg::ExchangeStep<CLmj>, 15> kExchange{
+// not hold a number, and the members after it keep their values. X3 and X4 come last, after the buttons.
+const std::array<paramdlg::ExchangeStep<CLmj>, 17> kExchange{
     with<&CLmj::m_result>(IDC_LMJ_RESULT), with<&CLmj::m_x1>(IDC_LMJ_X1),
     with<&CLmj::m_x2>(IDC_LMJ_X2),         with<&CLmj::m_y1>(IDC_LMJ_Y1),
     with<&CLmj::m_y2>(IDC_LMJ_Y2),         with<&CLmj::m_y3>(IDC_LMJ_Y3),
@@ -25,11 +24,7 @@ const std::array<paramdlg::ExchangeStep<CLmj>, 15> kExchange{
     with<&CLmj::m_z2>(IDC_LMJ_Z2),         with<&CLmj::m_z3>(IDC_LMJ_Z3),
     with<&CLmj::m_z4>(IDC_LMJ_Z4),         with<&CLmj::m_pick1>(IDC_LMJ_PICK1),
     with<&CLmj::m_pick2>(IDC_LMJ_PICK2),   with<&CLmj::m_pick3>(IDC_LMJ_PICK3),
-    with<&CLmj::m_pick4>(IDC_LMJ_PICK4),
-};
-
-const std::array<paramdlg::ExchangeStep<CLmj>, 2> kExchangeLast{
-    with<&CLmj::m_x3>(IDC_LMJ_X3),
+    with<&CLmj::m_pick4>(IDC_LMJ_PICK4),   with<&CLmj::m_x3>(IDC_LMJ_X3),
     with<&CLmj::m_x4>(IDC_LMJ_X4),
 };
 
@@ -83,7 +78,6 @@ CLmj::~CLmj() = default;
 void CLmj::DoDataExchange(CDataExchange* pDX) {
     CAcUiDialog::DoDataExchange(pDX);
     paramdlg::Exchange<CLmj>(*this, pDX, kExchange);
-    paramdlg::Exchange<CLmj>(*this, pDX, kExchangeLast);
 }
 
 LRESULT CLmj::OnAcadKeepFocus(WPARAM, LPARAM) {
@@ -117,10 +111,7 @@ void CLmj::OnEditChange() {
 void CLmj::OnPickPoint(UINT id) {
     UpdateData(TRUE);
     ShowWindow(SW_HIDE);
-    acedGetAcadFrame()->SetActiveWindow();
-    AcApDocument* doc = acDocManager->curDocument();
-    acDocManager->sendStringToExecute(doc, "(princ) ", false, true, false);
-    acDocManager->sendStringToExecute(doc, kPickCalls[id - IDC_LMJ_PICK1], false, true, false);
+    QueueOnCommandLine(kPickCalls[id - IDC_LMJ_PICK1]);
 }
 
 void CLmj::TakePickedPoint(int n, const double point[3]) {

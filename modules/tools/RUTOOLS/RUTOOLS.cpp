@@ -3,26 +3,15 @@
 #include "Lmj.h"
 #include "cad/ads.h"
 #include "cad/rxapp.h"
-#include "cadhostui/hostui.h"
+#include "framework/ModelessTool.h"
 #include "framework/ModuleEntry.h"
-#include "framework/PreparedResultCommand.h"
 #include "resource.h"
 
 namespace {
 
 // Shows the module's one dialog, made on first use from the module's own template.
 void YRLMJ() {
-    if (theLmjDialog != nullptr) {
-        theLmjDialog->ShowWindow(SW_SHOW);
-        return;
-    }
-    const ModuleResourceScope resources;
-    theLmjDialog = new CLmj(acedGetAcadFrame());
-    // Without its template there is no window to end the object's life; it ends here.
-    if (!theLmjDialog->Create(IDD_LMJ, acedGetAcadFrame())) {
-        delete theLmjDialog;
-        theLmjDialog = nullptr;
-    }
+    ShowTool(theLmjDialog, IDD_LMJ);
 }
 
 // Asks for point N and hands it to the dialog. Without a dialog there is nothing to fill, and nothing is
