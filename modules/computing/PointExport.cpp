@@ -5,9 +5,9 @@
 
 #include "HostEdge.h"
 #include "LoftingPoints.h"
+#include "ModelessTool.h"
 #include "ReportOut.h"
 #include "Text.h"
-#include "cad/docman.h"
 #include "cadoffice/automation.h"
 #include "cadoffice/wordprocessor.h"
 #include "cadui/afx.h"
@@ -212,8 +212,7 @@ void FillAndSave(const DispatchRef& application, const std::string& path, int co
 void WritePointsDoc(const std::string& path, int count, std::span<const vo6::Point3> points, int divideX,
                     int divideY, double stepX, double stepY) {
     vo6::hostEdge().print(kWritingDocument);
-    AcApDocument* current = acDocManager->curDocument();
-    acDocManager->sendStringToExecute(current, "(princ) ", false, true, false);
+    QueueOnCommandLine();
 
     const DispatchRef application = ConnectWordProcessor();
     if (application.get() == nullptr) {
