@@ -60,6 +60,19 @@ enum : DISPID {
     kSaveAs = 102,
 };
 
+// A text passed to the word processor, freed when it goes, however the call ends.
+class TextArgument {
+public:
+    explicit TextArgument(const std::string& text) : m_value(cadoffice::Text(SysAllocString(text.c_str()))) {}
+    TextArgument(const TextArgument&) = delete;
+    TextArgument& operator=(const TextArgument&) = delete;
+    ~TextArgument() { VariantClear(&m_value); }
+    VARIANT& variant() { return m_value; }
+
+private:
+    VARIANT m_value;
+};
+
 // One reference to an automation object, released when it goes, however the export ends.
 class DispatchRef {
 public:
@@ -110,14 +123,8 @@ public:
         VariantClear(&result);
     }
     void InsertAfter(const std::string& text) const {
-        BSTR value = SysAllocString(text.c_str());
-        try {
-            Call(kInsertAfter, {cadoffice::Text(value)});
-        } catch (...) {
-            SysFreeString(value);
-            throw;
-        }
-        SysFreeString(value);
+        TextArgument value(text);
+        Call(kInsertAfter, {value.variant()});
     }
 
 private:
@@ -186,25 +193,14 @@ void FillAndSave(const DispatchRef& application, const std::string& path, int co
             .Get(kRange)
             .InsertAfter(cell.text);
 
-    VARIANT file = cadoffice::Text(SysAllocString(path.c_str()));
-    VARIANT noPassword = cadoffice::Text(SysAllocString(""));
-    VARIANT noWritePassword = cadoffice::Text(SysAllocString(""));
-    const auto release = [&] {
-        VariantClear(&file);
-        VariantClear(&noPassword);
-        VariantClear(&noWritePassword);
-    };
-    try {
-        document.Call(kSaveAs,
-                      {cadoffice::ByRef(file), cadoffice::ByRef(omitted), cadoffice::ByRef(zero),
-                       cadoffice::ByRef(noPassword), cadoffice::ByRef(one), cadoffice::ByRef(noWritePassword),
-                       cadoffice::ByRef(zero), cadoffice::ByRef(zero), cadoffice::ByRef(zero),
-                       cadoffice::ByRef(zero), cadoffice::ByRef(zero)});
-    } catch (...) {
-        release();
-        throw;
-    }
-    release();
+    TextArgument file(path);
+    TextArgument noPassword("");
+    TextArgument noWritePassword("");
+    document.Call(
+        kSaveAs, {cadoffice::ByRef(file.variant()), cadoffice::ByRef(omitted), cadoffice::ByRef(zero),
+                  cadoffice::ByRef(noPassword.variant()), cadoffice::ByRef(one),
+                  cadoffice::ByRef(noWritePassword.variant()), cadoffice::ByRef(zero), cadoffice::ByRef(zero),
+                  cadoffice::ByRef(zero), cadoffice::ByRef(zero), cadoffice::ByRef(zero)});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "ZbhqDialog.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +8,6 @@
 #include "LoftingPoints.h"
 #include "PointExport.h"
 #include "ReportOut.h"
-#include "cad/ads.h"
-#include "cadhostui/hostui.h"
 #include "framework/ModuleEntry.h"
 #include "ModelessTool.h"
 #include "resource.h"
@@ -192,17 +190,13 @@ void Czbhq::OnSavePoints() {
         rows.emplace_back(text.GetString());
     }
     const std::vector<vo6::Point3> points = vo6::SortedByX(rows);
-    // Released however the export ends: a failed automation call ends it with an exception.
-    const std::unique_ptr<resbuf, int (*)(resbuf*)> chosen(acutNewRb(RTSTR), acutRelRb);
-    if (acedGetFileD(vo6::kPathDialogTitle, DefaultListPath(m_fileName).c_str(),
-                     m_fileType == 0 ? "txt" : "doc", 1, chosen.get()) != RTNORM ||
-        chosen->resval.rstring == nullptr)
-        return;
-    const std::string path = chosen->resval.rstring;
+    const std::optional<std::string> path = vo6::hostEdge().getFile(
+        {vo6::kPathDialogTitle, DefaultListPath(m_fileName), m_fileType == 0 ? "txt" : "doc", 1});
+    if (!path || path->empty()) return;
     if (m_fileType == 0)
-        WritePointsTxt(path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
+        WritePointsTxt(*path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
     else
-        WritePointsDoc(path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
+        WritePointsDoc(*path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
 }
 
 void YRZBHQ() {
