@@ -1,15 +1,27 @@
 #include "HeadArc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "cad/ge.h"
 
+namespace {
+
+// The parameter of the outline's point at the distance from the centre line. A distance that passed the
+// dialog's check can lie a rounding error beyond the head's end (its inputs read back with 15 digits after
+// a calculation): that end it is.
+double ParameterAt(double distance, double diameter) {
+    return std::acos(std::clamp(2 * distance / diameter, -1.0, 1.0));
+}
+
+}  // namespace
+
 double HeadArcLength(double diameter, double height, double ly, double lz) {
     const double a = diameter / 2;
     const double b = height;
-    double t1 = std::acos(2 * ly / diameter);
-    double t2 = std::acos(2 * lz / diameter);
+    double t1 = ParameterAt(ly, diameter);
+    double t2 = ParameterAt(lz, diameter);
     // The library's arc runs counter-clockwise from its start: from the right-hand point to the left-hand
     // one stays on the head, the other way round would run under the ellipse.
     if (t2 < t1) std::swap(t1, t2);

@@ -5,6 +5,7 @@
 
 #include "DrawingSteps.h"
 #include "LoftingPoints.h"
+#include "Text.h"
 #include "ZbhqDialog.h"
 #include "cad/ads.h"
 #include "cad/db.h"
@@ -37,21 +38,13 @@ std::string RowText(CListBox& list, int row) {
     return text.GetString();
 }
 
-bool SameName(const char* a, const char* b) {
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(*a) != lower(*b)) return false;
-    }
-    return *a == *b;
-}
-
 // Marks are references of the block "mark": a user's own block that stands at a row's point is left alone.
 bool IsMark(const AcDbBlockReference& reference) {
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, reference.blockTableRecord(), AcDb::kForRead) != Acad::eOk) return false;
     const char* name = nullptr;
     block->getName(name);
-    const bool mark = name != nullptr && SameName(name, kMarkBlock);
+    const bool mark = name != nullptr && vo6::EqualIgnoringCase(name, kMarkBlock);
     block->close();
     return mark;
 }

@@ -5,9 +5,9 @@
 
 #include "HostEdge.h"
 #include "LoftingPoints.h"
+#include "ModelessTool.h"
 #include "ReportOut.h"
 #include "Text.h"
-#include "cad/docman.h"
 #include "cadoffice/automation.h"
 #include "cadoffice/wordprocessor.h"
 #include "cadui/afx.h"
@@ -60,6 +60,19 @@ enum : DISPID {
     kSaveAs = 102,
 };
 
+// A text passed to the word processor, freed when it goes, however the call ends.
+class TextArgument {
+public:
+    explicit TextArgument(const std::string& text) : m_value(cadoffice::Text(SysAllocString(text.c_str()))) {}
+    TextArgument(const TextArgument&) = delete;
+    TextArgument& operator=(const TextArgument&) = delete;
+    ~TextArgument() { VariantClear(&m_value); }
+    VARIANT& variant() { return m_value; }
+
+private:
+    VARIANT m_value;
+};
+
 // One reference to an automation object, released when it goes, however the export ends.
 class DispatchRef {
 public:
@@ -110,14 +123,8 @@ public:
         VariantClear(&result);
     }
     void InsertAfter(const std::string& text) const {
-        BSTR value = SysAllocString(text.c_str());
-        try {
-            Call(kInsertAfter, {cadoffice::Text(value)});
-        } catch (...) {
-            SysFreeString(value);
-            throw;
-        }
-        SysFreeString(value);
+        TextArgument value(text);
+        Call(kInsertAfter, {value.variant()});
     }
 
 private:
@@ -186,25 +193,14 @@ void FillAndSave(const DispatchRef& application, const std::string& path, int co
             .Get(kRange)
             .InsertAfter(cell.text);
 
-    VARIANT file = cadoffice::Text(SysAllocString(path.c_str()));
-    VARIANT noPassword = cadoffice::Text(SysAllocString(""));
-    VARIANT noWritePassword = cadoffice::Text(SysAllocString(""));
-    const auto release = [&] {
-        VariantClear(&file);
-        VariantClear(&noPassword);
-        VariantClear(&noWritePassword);
-    };
-    try {
-        document.Call(kSaveAs,
-                      {cadoffice::ByRef(file), cadoffice::ByRef(omitted), cadoffice::ByRef(zero),
-                       cadoffice::ByRef(noPassword), cadoffice::ByRef(one), cadoffice::ByRef(noWritePassword),
-                       cadoffice::ByRef(zero), cadoffice::ByRef(zero), cadoffice::ByRef(zero),
-                       cadoffice::ByRef(zero), cadoffice::ByRef(zero)});
-    } catch (...) {
-        release();
-        throw;
-    }
-    release();
+    TextArgument file(path);
+    TextArgument noPassword("");
+    TextArgument noWritePassword("");
+    document.Call(
+        kSaveAs, {cadoffice::ByRef(file.variant()), cadoffice::ByRef(omitted), cadoffice::ByRef(zero),
+                  cadoffice::ByRef(noPassword.variant()), cadoffice::ByRef(one),
+                  cadoffice::ByRef(noWritePassword.variant()), cadoffice::ByRef(zero), cadoffice::ByRef(zero),
+                  cadoffice::ByRef(zero), cadoffice::ByRef(zero), cadoffice::ByRef(zero)});
 }
 
 }  // namespace
@@ -212,8 +208,7 @@ void FillAndSave(const DispatchRef& application, const std::string& path, int co
 void WritePointsDoc(const std::string& path, int count, std::span<const vo6::Point3> points, int divideX,
                     int divideY, double stepX, double stepY) {
     vo6::hostEdge().print(kWritingDocument);
-    AcApDocument* current = acDocManager->curDocument();
-    acDocManager->sendStringToExecute(current, "(princ) ", false, true, false);
+    QueueOnCommandLine();
 
     const DispatchRef application = ConnectWordProcessor();
     if (application.get() == nullptr) {

@@ -1,6 +1,6 @@
 #include "ZbhqDialog.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +8,6 @@
 #include "LoftingPoints.h"
 #include "PointExport.h"
 #include "ReportOut.h"
-#include "cad/ads.h"
-#include "cad/docman.h"
-#include "cadhostui/hostui.h"
 #include "framework/ModuleEntry.h"
 #include "ModelessTool.h"
 #include "resource.h"
@@ -21,15 +18,6 @@ namespace {
 
 constexpr char kDeleteAllQuestion[] =
     "注意：\t\n按 是(Y)钮，将删除列表      \n框中所有的放样点坐标值\n和对应的标记。\n否则按 否(N)钮,退回。";
-
-// A dialog that must work in the drawing leaves it to the host: the host's frame becomes the active window,
-// and the call runs on the current drawing's command line once the handler has returned.
-void QueueLispCall(const char* call) {
-    acedGetAcadFrame()->SetActiveWindow();
-    AcApDocument* document = acDocManager->curDocument();
-    acDocManager->sendStringToExecute(document, "(princ) ", false, true, false);
-    acDocManager->sendStringToExecute(document, call, false, true, false);
-}
 
 void SetButtonIcon(CWnd& dialog, int button, int icon) {
     if (auto* control = dynamic_cast<CButton*>(dialog.GetDlgItem(button)))
@@ -165,30 +153,30 @@ void Czbhq::OnEditChange() {
 void Czbhq::OnSelectFlatPattern() {
     UpdateData(TRUE);
     ShowWindow(SW_HIDE);
-    QueueLispCall("(getvot) ");
+    QueueOnCommandLine("(getvot) ");
 }
 
 void Czbhq::OnPickPoint() {
     UpdateData(TRUE);
     ShowWindow(SW_HIDE);
-    QueueLispCall("(getpickpt) ");
+    QueueOnCommandLine("(getpickpt) ");
 }
 
 void Czbhq::OnDeletePoint() {
     UpdateData(TRUE);
-    QueueLispCall("(marksc) ");
+    QueueOnCommandLine("(marksc) ");
 }
 
 void Czbhq::OnDeleteAllPoints() {
     UpdateData(TRUE);
-    if (AfxMessageBox(kDeleteAllQuestion, MB_YESNO) == IDYES) QueueLispCall("(markscall) ");
+    if (AfxMessageBox(kDeleteAllQuestion, MB_YESNO) == IDYES) QueueOnCommandLine("(markscall) ");
 }
 
 // The division lines are drawn by "hzdfx", a LISP function that the user supplies.
 void Czbhq::OnDrawDivisionLines() {
     UpdateData(TRUE);
     ShowWindow(SW_HIDE);
-    QueueLispCall("(hzdfx) ");
+    QueueOnCommandLine("(hzdfx) ");
 }
 
 // The rows go out sorted by x; the tool stays open with its list as it was.
@@ -202,17 +190,13 @@ void Czbhq::OnSavePoints() {
         rows.emplace_back(text.GetString());
     }
     const std::vector<vo6::Point3> points = vo6::SortedByX(rows);
-    // Released however the export ends: a failed automation call ends it with an exception.
-    const std::unique_ptr<resbuf, int (*)(resbuf*)> chosen(acutNewRb(RTSTR), acutRelRb);
-    if (acedGetFileD(vo6::kPathDialogTitle, DefaultListPath(m_fileName).c_str(),
-                     m_fileType == 0 ? "txt" : "doc", 1, chosen.get()) != RTNORM ||
-        chosen->resval.rstring == nullptr)
-        return;
-    const std::string path = chosen->resval.rstring;
+    const std::optional<std::string> path = vo6::hostEdge().getFile(
+        {vo6::kPathDialogTitle, DefaultListPath(m_fileName), m_fileType == 0 ? "txt" : "doc", 1});
+    if (!path || path->empty()) return;
     if (m_fileType == 0)
-        WritePointsTxt(path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
+        WritePointsTxt(*path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
     else
-        WritePointsDoc(path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
+        WritePointsDoc(*path, count, points, m_divideX, m_divideY, m_stepX, m_stepY);
 }
 
 void YRZBHQ() {

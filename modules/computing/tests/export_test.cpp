@@ -11,6 +11,7 @@
 #include "TextFiles.h"
 #include "ReadDocx.h"
 #include "cadoffice/wordprocessor.h"
+#include "cadui/window.h"
 
 namespace cadhost {
 namespace {
@@ -285,6 +286,18 @@ TEST_F(DocumentExport, WithoutTheWordProcessorTheUserIsToldAndNothingIsWritten) 
         << transcript;
     EXPECT_TRUE(wp::journal().empty());
     EXPECT_FALSE(fs::exists(result("pts.doc")));
+}
+
+// The export queues "(princ) " as the tool's buttons queue their calls: with the host's frame made the
+// active window first, which the tool hears as a change of activation (and its draw button with it).
+TEST_F(DocumentExport, LeavesTheHostsFrameActiveAsEveryQueuedCallDoes) {
+    run({"@activate", "@check 208"});
+    ASSERT_EQ(show({209}), "209 \"绘制\" disabled\n");
+    HWND tool = cadui::newestModelessDialog();
+    ASSERT_EQ(cadui::activeWindow(), tool);
+    run({"@click OK", result("pts.doc")});
+    EXPECT_EQ(cadui::activeWindow(), tool->parent);  // the host's frame
+    EXPECT_EQ(show({209}), "209 \"绘制\"\n");
 }
 
 TEST_F(DocumentExport, SixHundredPointsFillATableOfThreeHundredAndThreeRows) {

@@ -25,6 +25,7 @@ const Case kCases[] = {
     {"from the crown to the left end", 200, 50, 0, -100, 121.1056027568459524804},
     {"a nearly flat head", 2000, 1, 999, -950, 1949.001841459968059311},
     {"a wider head", 300, 50, 100, 44.72, 56.33936150911283199279},
+    {"a quarter of a small head", 1, 0.2, 0.5, 0, 0.5753278148916210712130819461113},
 };
 
 TEST(HeadArcLength, AgreesWithAnIndependentQuadrature) {
@@ -43,6 +44,15 @@ TEST(HeadArcLength, IsTheSameWithTheEndsSwapped) {
         SCOPED_TRACE(c.what);
         EXPECT_DOUBLE_EQ(HeadArcLength(c.D, c.H, c.Lz, c.Ly), HeadArcLength(c.D, c.H, c.Ly, c.Lz));
     }
+}
+
+// The dialog shows its inputs with 15 digits and reads them back after a calculation, so an end that lay on
+// the head's end can come back a rounding error beyond it (D 1.000000000000004 reads back as 1, Ly
+// 0.500000000000002 stays): it is still the head's end, not a point off the head.
+TEST(HeadArcLength, TakesAnEndARoundingErrorBeyondTheHeadForTheHeadsEnd) {
+    const double quarter = 0.5753278148916210712130819461113;
+    EXPECT_NEAR(HeadArcLength(1, 0.2, 0.500000000000002, 0), quarter, 1e-12 * quarter);
+    EXPECT_NEAR(HeadArcLength(1, 0.2, 0, -0.500000000000002), quarter, 1e-12 * quarter);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,8 +108,7 @@ VARIANT Invoke(IDispatch* object, DISPID member, std::uint16_t flags,
                std::initializer_list<VARIANT> arguments) {
     if (object == nullptr) throw COleDispatchException("", "", E_POINTER);
     // The convention passes the arguments last first.
-    std::vector<VARIANT> reversed(arguments.begin(), arguments.end());
-    std::vector<VARIANT>(reversed.rbegin(), reversed.rend()).swap(reversed);
+    std::vector<VARIANT> reversed(std::rbegin(arguments), std::rend(arguments));
     DISPID named = DISPID_PROPERTYPUT;
     DISPPARAMS parameters;
     parameters.rgvarg = reversed.empty() ? nullptr : reversed.data();
