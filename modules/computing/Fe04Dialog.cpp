@@ -3,8 +3,8 @@
 #include <array>
 
 #include "HeadArc.h"
+#include "framework/ModelessTool.h"
 #include "framework/ParameterDialog.h"
-#include "ModelessTool.h"
 #include "resource.h"
 
 using fieldchecks::HandlerCheck;

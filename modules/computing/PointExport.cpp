@@ -5,13 +5,13 @@
 
 #include "HostEdge.h"
 #include "LoftingPoints.h"
-#include "ModelessTool.h"
 #include "ReportOut.h"
 #include "Text.h"
 #include "cadoffice/automation.h"
 #include "cadoffice/wordprocessor.h"
 #include "cadui/afx.h"
 #include "cadwin/codepage.h"
+#include "framework/ModelessTool.h"
 
 void WritePointsTxt(const std::string& path, int count, std::span<const vo6::Point3> points, int divideX,
                     int divideY, double stepX, double stepY) {

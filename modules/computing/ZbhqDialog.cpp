@@ -8,8 +8,8 @@
 #include "LoftingPoints.h"
 #include "PointExport.h"
 #include "ReportOut.h"
+#include "framework/ModelessTool.h"
 #include "framework/ModuleEntry.h"
-#include "ModelessTool.h"
 #include "resource.h"
 
 Czbhq* theZbhqDialog = nullptr;
