@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "cadui/resourcedata.h"
 #include "cadui/types.h"
 #include "cadui/window.h"
-#include "caduiwindow/screen.h"
 #include "paint.h"
 #include "support/HostSession.h"
 
@@ -106,16 +104,5 @@ TEST(HelicoidLabels, EveryLabelShowsItsWholeText) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    cadui::testing::VirtualDisplay display;
-    std::string why;
-    if (!display.start(why)) {
-        std::cout << "skipped: " << why << "\n";
-        return 77;
-    }
-    if (!cadui::screen::open("helicoids_labels_test", why)) {
-        std::cerr << why << "\n";
-        return 1;
-    }
-    return RUN_ALL_TESTS();
+    return cadui::testing::runTestsOnVirtualDisplay(argc, argv, "helicoids_labels_test");
 }
