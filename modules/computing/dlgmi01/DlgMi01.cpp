@@ -34,11 +34,6 @@ const fieldchecks::HandlerCheck kChecks{
      fieldchecks::rule([](const Values& v) { return v[d] >= v[D]; }, "d不能大于等于D", "请调整"),
      positive(P, "P")}};
 
-// The dialog reaches OK as its item.
-void EnableOK(CDlgMi01& dialog, BOOL enable) {
-    if (CWnd* ok = dialog.GetDlgItem(IDOK)) ok->EnableWindow(enable);
-}
-
 }  // namespace
 
 // clang-format off
@@ -58,28 +53,16 @@ void CDlgMi01::DoDataExchange(CDataExchange* pDX) {
     paramdlg::Exchange<CDlgMi01>(*this, pDX, kExchange);
 }
 
+// A pass enables OK (the dialog's item) at once; the change handler then empties the lines.
 bool CDlgMi01::ValidateInputs() {
-    UpdateData(TRUE);
-    const fieldchecks::Outcome outcome =
-        fieldchecks::evaluate(kChecks, paramdlg::Values<CDlgMi01>(*this, kValues));
-    if (!outcome.pass) {
-        m_warnTitle.SetWindowText(fieldchecks::kWarnTitle);
-        m_warnProblem.SetWindowText(outcome.pair.problem.c_str());
-        m_warnAdvice.SetWindowText(outcome.pair.advice.c_str());
-        EnableOK(*this, FALSE);
-        return false;
-    }
-    EnableOK(*this, TRUE);
+    if (!paramdlg::Validate<CDlgMi01>(*this, kChecks, kValues)) return false;
+    paramdlg::EnableOK(*this, TRUE);
     return true;
 }
 
 template <std::size_t Edit>
 void CDlgMi01::OnEditChange() {
-    if (!ValidateInputs()) return;
-    m_warnTitle.SetWindowText("");
-    m_warnProblem.SetWindowText("");
-    m_warnAdvice.SetWindowText("");
-    EnableOK(*this, TRUE);
+    if (ValidateInputs()) paramdlg::ClearWarning(*this);
 }
 
 #ifdef DLGMI01_OK_SETS_ACCEPTED_FLAG

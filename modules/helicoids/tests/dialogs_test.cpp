@@ -171,6 +171,51 @@ TEST_F(HelicoidModules, SquareShaftPlateShowsTheFirstFailingTest) {
           passes("@set 203 1000")}});
 }
 
+// Each dialog reads its fields back in its members' order, and the reading stops at a field that does not
+// hold a number. So while one field holds "x", a refused value is seen in a field read before it and not in
+// one read after it.
+TEST_F(HelicoidModules, EachDialogReadsItsFieldsBackInItsMembersOrder) {
+    struct Field {
+        int edit;
+        std::string refused;  // a value its tests refuse
+        std::string value;    // its default
+    };
+    struct Order {
+        std::string command;
+        std::string passing;      // line 1 while every test passes
+        std::vector<Field> read;  // in the order the dialog reads them
+    };
+    const std::string notes = "  N为等分数，N1为筋板数和";
+    const Order orders[] = {
+        {"RUMI.YRMI01", "", {{204, "0", "320"}, {207, "0", "120"}, {202, "0", "340"}}},
+        {"YRMI02", "", {{202, "0", "400"}, {203, "0", "100"}, {205, "0", "300"}, {204, "0", "100"}}},
+        {"YRMI03", "", {{205, "0", "120"}, {203, "0", "400"}, {207, "0", "480"}, {206, "0", "200"}}},
+        {"YRMI04",
+         "",
+         {{208, "0", "840"}, {203, "1", "12"}, {207, "0", "600"}, {206, "0", "360"}, {210, "0", "200"}}},
+        {"YRMI05",
+         notes,
+         {{215, "0", "4080"}, {214, "0", "2040"}, {207, "0", "7200"}, {203, "1", "24"}, {204, "2", "11"}}},
+        {"YRMI06", "", {{211, "0", "80"}, {210, "0", "320"}, {203, "1", "24"}, {207, "0", "400"}}},
+    };
+    for (const Order& order : orders) {
+        for (std::size_t stop = 0; stop < order.read.size(); ++stop) {
+            const std::string stopAt = "@set " + std::to_string(order.read[stop].edit) + " ";
+            SCOPED_TRACE(stopAt + "x");
+            std::vector<Step> steps{{stopAt + "x", {quoted(217, order.passing)}}};
+            for (std::size_t other = 0; other < order.read.size(); ++other) {
+                if (other == stop) continue;
+                const Field& field = order.read[other];
+                const std::string set = "@set " + std::to_string(field.edit) + " ";
+                steps.push_back(
+                    {set + field.refused, {quoted(217, other < stop ? "警告！" : order.passing)}});
+                steps.push_back({set + field.value, {quoted(217, order.passing)}});
+            }
+            run({order.command, "@show 217", steps});
+        }
+    }
+}
+
 // The forming fixture: the notes stand in the lines whenever no warning does; a failure disables the
 // preliminary calculation (216) and OK, a pass enables the calculation only, and only the calculation
 // enables OK.

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 
 #include "caduiwindow/screen.h"
 
@@ -176,6 +179,21 @@ std::string screenshot(unsigned long window, const std::string& name) {
                                  "+" + std::to_string(x) + "+" + std::to_string(y);
     run({"import", "-window", "root", "-crop", geometry, "+repage", path});
     return path;
+}
+
+int runTestsOnVirtualDisplay(int argc, char** argv, const std::string& application) {
+    ::testing::InitGoogleTest(&argc, argv);
+    VirtualDisplay display;
+    std::string why;
+    if (!display.start(why)) {
+        std::cout << "skipped: " << why << "\n";
+        return 77;
+    }
+    if (!screen::open(application, why)) {
+        std::cerr << why << "\n";
+        return 1;
+    }
+    return RUN_ALL_TESTS();
 }
 
 }  // namespace cadui::testing

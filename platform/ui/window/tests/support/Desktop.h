@@ -54,4 +54,8 @@ std::vector<std::uint32_t> pixels(unsigned long window, int x, int y, int w, int
 // A PNG of the screen's part under a window, in the build's artefact folder; returns its path.
 std::string screenshot(unsigned long window, const std::string& name);
 
+// The main of a window test program: starts the display, opens the windows' screen on it as the application
+// named, and runs the tests; 77 (skipped) when the display cannot start.
+int runTestsOnVirtualDisplay(int argc, char** argv, const std::string& application);
+
 }  // namespace cadui::testing
