@@ -123,10 +123,12 @@ TEST(ConeDialogs, MessageBoxesDisableOK) {
 
 // X and Y are not tested: any value passes, and their handlers show the generic pair for another field.
 TEST(ConeDialogs, ObliqueConePipe) {
-    run(kHeb02, {opened(false), pass("@select 205 1"), pass("@set 203 -10"), pass("@set 204 0"),
-                 positive("@set 201 0", "R1"), generic("@set 203 5"), generic("@set 204 -3"),
-                 pass("@set 201 28"), positive("@set 200 0", "R"), pass("@set 200 50"),
-                 positive("@set 202 0", "H"), generic("@select 205 2"), noDivision("@select 205 0")});
+    run(kHeb02,
+        {opened(false), pass("@select 205 1"), pass("@set 203 -10"), pass("@set 204 0"),
+         positive("@set 201 0", "R1"), generic("@set 203 5"), generic("@set 204 -3"), pass("@set 201 28"),
+         positive("@set 200 0", "R"), pass("@set 200 50"), positive("@set 202 0", "H"),
+         generic("@select 205 2"), noDivision("@select 205 0"), generic("@set 202 40"), pass("@select 205 3"),
+         keeps("@deactivate", false), keeps("@activate", false), pass("@set 203 31")});
 }
 
 // The handlers of H and L tell both conditions between the openings, at their equality boundaries.
@@ -137,11 +139,27 @@ TEST(ConeDialogs, ReducingConnector) {
     const auto hAboveR1 = [](std::string action) {
         return fails(std::move(action), "H不能小于等于R1", "请调整H");
     };
-    run(kHeb03,
-        {opened(false), pass("@select 204 1"), lAboveR("@set 203 50"), lAboveR("@set 202 40"),
-         generic("@set 200 50"), generic("@set 201 30"), pass("@set 203 50.01"), hAboveR1("@set 202 30"),
-         hAboveR1("@set 203 60"), generic("@set 201 30"), generic("@set 200 50"), pass("@set 202 30.01"),
-         positive("@set 203 0", "L"), pass("@set 203 60"), positive("@set 202 0", "H"), pass("@set 202 40")});
+    run(kHeb03, {opened(false),
+                 pass("@select 204 1"),
+                 lAboveR("@set 203 50"),
+                 lAboveR("@set 202 40"),
+                 generic("@set 200 50"),
+                 generic("@set 201 30"),
+                 pass("@set 203 50.01"),
+                 hAboveR1("@set 202 30"),
+                 hAboveR1("@set 203 60"),
+                 generic("@set 201 30"),
+                 generic("@set 200 50"),
+                 pass("@set 202 30.01"),
+                 positive("@set 203 0", "L"),
+                 pass("@set 203 60"),
+                 positive("@set 202 0", "H"),
+                 pass("@set 202 40"),
+                 keeps("@deactivate", false),
+                 keeps("@activate", false),
+                 noDivision("@select 204 0"),
+                 generic("@set 203 61"),
+                 pass("@select 204 10")});
 }
 
 // H is the last member read back: while L does not read, a change of H is not seen; once L reads, it is.
@@ -153,9 +171,12 @@ TEST(ConeDialogs, ReducingConnectorReadsHLast) {
 TEST(ConeDialogs, RoundTopRectangularAndRhombicBottom) {
     run(kHeb05, {opened(false), positive("@set 201 0", "A"), generic("@select 204 10"), pass("@set 201 60"),
                  positive("@set 202 0", "B"), pass("@set 202 40"), positive("@set 203 -1", "H"),
-                 positive("@set 200 0", "R"), keeps("@deactivate", false)});
-    run(kHeb07, {opened(false), pass("@select 204 1"), positive("@set 202 0", "B"), generic("@set 200 10"),
-                 pass("@set 202 20"), positive("@set 203 0", "H"), positive("@set 201 0", "A")});
+                 positive("@set 200 0", "R"), keeps("@deactivate", false), noDivision("@select 204 0")});
+    run(kHeb07,
+        {opened(false), pass("@select 204 1"), positive("@set 202 0", "B"), generic("@set 200 10"),
+         pass("@set 202 20"), positive("@set 203 0", "H"), positive("@set 201 0", "A"),
+         noDivision("@select 204 0"), generic("@set 201 30"), generic("@set 203 40"), pass("@select 204 2"),
+         keeps("@deactivate", false), keeps("@activate", false), pass("@set 202 21")});
 }
 
 // H1 stays below H: each side of the condition in its own words, equality failing.
@@ -163,13 +184,16 @@ TEST(ConeDialogs, RoundTopObliqueRectangularBottom) {
     run(kHeb06, {opened(false), pass("@select 204 1"), fails("@set 203 40", "H1不能大于等于H", "请调整H或H1"),
                  fails("@set 202 40", "H不能小于等于H1", "请调整H或H1"), generic("@set 201 60"),
                  pass("@set 203 39.99"), positive("@set 203 0", "H1"), positive("@set 202 0", "H"),
-                 generic("@set 202 40"), pass("@set 203 15")});
+                 generic("@set 202 40"), pass("@set 203 15"), keeps("@deactivate", false),
+                 keeps("@activate", false), noDivision("@select 204 0"), pass("@select 204 10")});
 }
 
 TEST(ConeDialogs, SquareTopRoundBottom) {
-    run(kHeb08, {opened(false), pass("@select 203 14"), positive("@set 201 0", "A"),
-                 positive("@set 200 0", "R"), generic("@set 201 15"), pass("@set 200 25"),
-                 positive("@set 202 0", "H"), noDivision("@select 203 0")});
+    run(kHeb08,
+        {opened(false), pass("@select 203 14"), positive("@set 201 0", "A"), positive("@set 200 0", "R"),
+         generic("@set 201 15"), pass("@set 200 25"), positive("@set 202 0", "H"),
+         noDivision("@select 203 0"), generic("@set 202 40"), pass("@select 203 13"),
+         keeps("@deactivate", false), keeps("@activate", false), pass("@set 201 16")});
 }
 
 // H − H1 < A and A < 2 × R, each failing at equality; the R and A handlers word the second differently.
@@ -180,11 +204,13 @@ TEST(ConeDialogs, ObliqueSquareMouthRoundBottom) {
     const auto aTooWide = [](std::string action) {
         return fails(std::move(action), "A不能大于2×R", "请调整A或R");
     };
-    run(kHeb09, {opened(false), pass("@select 204 1"), slope("@set 203 35"), pass("@set 203 36"),
-                 slope("@set 202 51"), pass("@set 202 50"), aTooWide("@set 201 60"),
-                 fails("@set 200 30", "2×R不能小于A", "请调整R或A"), pass("@set 201 59.9"),
-                 positive("@set 201 0", "A"), pass("@set 201 15"), positive("@set 200 0", "R"),
-                 aTooWide("@set 201 15"), generic("@set 202 50"), pass("@set 200 30")});
+    run(kHeb09,
+        {opened(false), pass("@select 204 1"), slope("@set 203 35"), pass("@set 203 36"),
+         slope("@set 202 51"), pass("@set 202 50"), aTooWide("@set 201 60"),
+         fails("@set 200 30", "2×R不能小于A", "请调整R或A"), pass("@set 201 59.9"),
+         positive("@set 201 0", "A"), pass("@set 201 15"), positive("@set 200 0", "R"),
+         aTooWide("@set 201 15"), generic("@set 202 50"), pass("@set 200 30"), keeps("@deactivate", false),
+         keeps("@activate", false), noDivision("@select 204 0"), pass("@select 204 14")});
 }
 
 // The computing module's transition checks its R, A, H and division the same way.

@@ -1,7 +1,9 @@
-// The tower base's picture radios: each shows its own picture in the picture static, the template's
-// picture shows until the first click, and no radio is chosen at the start.
+// The pictures of both modules: monochrome, each at its own pixel size. The tower base's picture radios:
+// each shows its own picture in the picture static, the template's picture shows until the first click,
+// and no radio is chosen at the start.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "cad/resource.h"
@@ -70,6 +72,64 @@ TEST(TowerBasePictures, EachRadioShowsItsPicture) {
     const std::string first = "212 \"主图\"\n213 \"0-0;1-1剖面图\" checked\n214 \"2-2;3-3剖面图\"\n";
     const std::string second = "212 \"主图\"\n213 \"0-0;1-1剖面图\"\n214 \"2-2;3-3剖面图\" checked\n";
     EXPECT_EQ(clicker.checked, (std::vector<std::string>{none, first, second, main, second, second, first}));
+}
+
+// Notes, while the command's dialog is open, the pixel size and depth of each bitmap of the module whose
+// resources the command made current ("none" for a bitmap the module lacks).
+class PictureSizes : public cadui::Presenter {
+public:
+    explicit PictureSizes(std::vector<int> ids) : m_ids(std::move(ids)) {}
+
+    void runModal(CDialog& dialog) override {
+        const HINSTANCE module = AfxGetResourceHandle();
+        for (const int id : m_ids) {
+            const CadResource* resource = cadFindResource(module, RT_BITMAP, id);
+            std::string size = "none";
+            if (resource != nullptr) {
+                const auto& picture = *static_cast<const cadui::res::Picture*>(resource->data);
+                size = std::to_string(picture.width) + " x " + std::to_string(picture.height) + ", " +
+                       std::to_string(picture.bitsPerPixel) + " bit";
+            }
+            sizes.push_back(std::to_string(id) + ": " + size);
+        }
+        cadui::Actions(dialog).click(IDCANCEL);
+    }
+    int messageBox(const cadui::MessageBoxRequest&) override { return IDOK; }
+
+    std::vector<std::string> sizes;
+
+private:
+    std::vector<int> m_ids;
+};
+
+TEST(ConePictures, MonochromeAtTheirOwnSizes) {
+    const struct {
+        const char* module;
+        const char* command;
+        std::vector<std::string> sizes;
+    } modules[] = {
+        {RUHEWA2_MODULE,
+         "YRHEB01",
+         {"202: 266 x 328, 1 bit", "203: 266 x 328, 1 bit", "205: 266 x 328, 1 bit", "206: 266 x 328, 1 bit",
+          "207: 266 x 328, 1 bit", "208: 266 x 328, 1 bit", "209: 266 x 328, 1 bit",
+          "210: 266 x 328, 1 bit"}},
+        {RUHEWA4_MODULE,
+         "YRHED01",
+         {"201: 274 x 329, 1 bit", "202: 271 x 328, 1 bit", "203: 271 x 328, 1 bit",
+          "204: 271 x 328, 1 bit"}},
+    };
+    for (const auto& m : modules) {
+        cadhost::testing::HostSession session;
+        std::string error;
+        ASSERT_NE(session.host().modules().load(m.module, error), nullptr) << error;
+        std::vector<int> ids;
+        for (const std::string& size : m.sizes) ids.push_back(std::stoi(size));
+        PictureSizes sizes(ids);
+        cadui::Presenter* previous = cadui::setPresenter(&sizes);
+        session.host().executeLine(m.command);
+        cadui::setPresenter(previous);
+        EXPECT_EQ(sizes.sizes, m.sizes) << m.command;
+    }
 }
 
 }  // namespace
