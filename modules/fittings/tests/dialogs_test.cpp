@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,37 @@ TEST(FittingDialogs, TubeObliquelyIntoFrustumQuotesInTheCLocaleUnderACommaLocale
          fails("@set 205 -800", "h不能小于-788.30", "请增加h")});
 }
 
+// A field that is not a number stops the reading: the members exchanged before it take their new values,
+// those after it keep theirs until it reads again. The exchange orders: CBO05Dlg n, name, β, N, D;
+// CDlgBO06 D, r, h, H, N, d, name; CNu04 name, R, D, E, S.
+TEST(FittingDialogs, ReadingStopsAtAFieldThatIsNotANumber) {
+    run(RUBO05_MODULE, "YRBO05",
+        {
+            pass("@set 207 x"),
+            pass("@set 202 0"),
+            pass("@set 204 2"),
+            fails("@set 207 135", "D不能小于0", "请调整D"),
+        });
+    run(RUBO_MODULE, "YRBO06",
+        {
+            pass("@set 209 x"),
+            pass("@set 203 -1"),
+            fails("@set 206 0", "r不能小于0", "请调整r"),
+            pass("@set 206 213"),
+            fails("@set 209 24", "d不能小于0", "请调整d"),
+            pass("@set 203 1024"),
+        });
+    run(RUNU_MODULE, "YRNU04",
+        {
+            pass("@set 203 x"),
+            pass("@set 205 0"),
+            fails("@set 202 0", "R不能小于等于0", "请调整R"),
+            pass("@set 202 4634"),
+            fails("@set 203 325", kGeneric, kCheck),
+            pass("@set 205 100"),
+        });
+}
+
 TEST(FittingDialogs, MultiWayPipe) {
     run(RUBO05_MODULE, "YRBO05",
         {
@@ -300,6 +332,69 @@ TEST(FittingDialogs, ChannelPartitionPlateLeavesTheThirdLine) {
         cadui::perform(dialog.GetSafeHwnd(), "@set 202 16");
         EXPECT_EQ(textOf(dialog, kAdvice), "");
     });
+}
+
+// What a dialog shows as it opens: its caption, then every control's text in template order (a picture: its
+// bitmap; a list: its item and selection), joined by "|".
+std::string opened(CDialog& dialog) {
+    CString caption;
+    dialog.GetWindowText(caption);
+    std::string shown = caption.GetString();
+    std::istringstream lines(cadui::Actions(dialog).show());
+    for (std::string line; std::getline(lines, line);) shown += "|" + line.substr(line.find(' ') + 1);
+    return shown;
+}
+
+// The five modules number their templates and pictures alike (template 202 is the elbow support, the tank
+// leg and the channel plate): each command, loaded beside the others, opens its own module's template with
+// its own picture and defaults.
+TEST(FittingDialogs, EachCommandOpensItsOwnTemplateBesideTheOtherModules) {
+    const struct {
+        const char* command;
+        std::string expected;
+    } dialogs[] = {
+        {"YRBO07",
+         R"(圆管斜插圆台（锥）|"示意图："|"#203"|"注意: d=0时即为圆管斜插圆锥。"|"输入数据："|"D="|"1624"|"d="|"1024"|)"
+         R"("H="|"1350"|"h="|"91.8417"|"r="|"213"|"β="|"35"|"L="|"1447.6178"|"N="|"24"|""|""|""|"保存文件："|)"
+         R"("名称:"|"BO07"|"确认"|"取消")"},
+        {"YRBO09",
+         R"(弯头支撑|"示意图："|"#206"|"输入数据："|"D1="|"426"|"D2="|"219"|"H="|"450"|"R="|"426"|"N ="|"12"|)"
+         R"(""|""|""|"保存文件："|"名称:"|"BO09"|"确认"|"取消")"},
+        {"YRBO10",
+         R"(弯头接缝交接圆管|"示意图："|"#205"|"输入数据："|"D="|"630"|"d="|"426"|"L="|"500"|"R="|"945"|"β ="|)"
+         R"("30"|"N ="|"16"|""|""|""|"保存文件："|"名称:"|"BO10"|"确认"|"取消")"},
+        {"YRBO05",
+         R"(同径多通管|"示意图："|"#207"|"输入数据："|"D="|"630"|"β="|"135"|"N="|"12"|"n="|"3" sel=0|""|""|""|)"
+         R"("保存文件："|"名称:"|"BO05"|"确认"|"取消")"},
+        {"YRBO06",
+         R"(圆管平插圆锥（台）|"示意图："|"#210"|"输入数据："|"D="|"1624"|"d="|"1024"|"H="|"1350"|"h="|"950"|)"
+         R"("r="|"213"|"N="|"24"|""|""|""|"保存文件："|"名称:"|"BO06"|"确认"|"取消")"},
+        {"YRBO08",
+         R"(圆管直插圆锥（台）|"示意图："|"#211"|"输入数据："|"D="|"1624"|"d="|"560"|"H="|"1350"|"h="|"700"|)"
+         R"("r="|"213"|"N="|"24"|""|""|""|"保存文件："|"名称:"|"BO08"|"确认"|"取消")"},
+        {"YRNU04",
+         R"(球罐柱腿|"示意图："|"#202"|"输入数据："|"R="|"4634"|"D="|"325"|"E="|"0"|"S="|"100"|""|""|""|)"
+         R"("保存文件："|"名称:"|"NU04"|"确认"|"取消")"},
+        {"YRFE01",
+         R"(标准椭圆封头直插圆柱管|"示意图："|"#205"|"输入数据："|"N="|"16"|"D="|"2000"|"R="|"162.5"|"H="|"600"|)"
+         R"("L="|"500"|""|""|""|"文件名称："|"FE01"|"确认"|"取消")"},
+        {"YRFE02",
+         R"(换热器封头管箱隔钣|"示意图："|"#201"|"输入数据："|"N="|"16"|"D="|"700"|"L="|"138"|"H="|"400"|)"
+         R"(""|""|""|"文件名称："|"FE02"|"确认"|"取消")"},
+    };
+    cadhost::testing::HostSession session;
+    for (const char* module : {RUVO2_MODULE, RUBO05_MODULE, RUBO_MODULE, RUNU_MODULE, RUFE_MODULE}) {
+        std::string error;
+        ASSERT_NE(session.host().modules().load(module, error), nullptr) << error;
+    }
+    for (const auto& d : dialogs) {
+        std::string shown;
+        ScriptedPresenter presenter([&](CDialog& dialog) { shown = opened(dialog); });
+        cadui::Presenter* previous = cadui::setPresenter(&presenter);
+        session.host().executeLine(d.command);
+        cadui::setPresenter(previous);
+        EXPECT_EQ(shown, d.expected) << d.command;
+    }
 }
 
 // The dialogs without checks take any value and keep OK enabled.
