@@ -14,7 +14,7 @@ import os
 import subprocess
 import sys
 
-from desktop import PATIENCE, Failure, run, wait_until
+from desktop import PATIENCE, Failure, main, wait_until
 
 PROGRAMS = {"splashanim": os.environ["SPLASHANIM"], "splashstill": os.environ["SPLASHSTILL"]}
 ARTEFACTS = os.environ["ARTEFACT_DIR"]
@@ -244,13 +244,5 @@ def case_nodisplay(display):
         check(name + "'s exit status", status, 1)
 
 
-def main():
-    case = globals().get("case_" + (sys.argv[1] if len(sys.argv) > 1 else ""))
-    if case is None:
-        print(__doc__)
-        return 2
-    return run(case, on_display=case is not case_nodisplay)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(globals(), __doc__, without_display={"nodisplay"}))

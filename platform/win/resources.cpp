@@ -51,9 +51,27 @@ const CadResource* cadFindResource(HINSTANCE module, int type, int id) {
     return nullptr;
 }
 
-HINSTANCE cadCurrentResourceHandle() { return currentHandle; }
+std::vector<const CadResource*> cadModuleResources(HINSTANCE module, int type) {
+    std::vector<const CadResource*> found;
+    auto tables = registry().find(module);
+    if (tables == registry().end()) return found;
+    for (const ModuleResources& resources : tables->second) {
+        for (std::size_t i = 0; i < resources.count; ++i) {
+            const CadResource& entry = resources.table[i];
+            if (entry.type == type && cadFindResource(module, type, entry.id) == &entry)
+                found.push_back(&entry);
+        }
+    }
+    return found;
+}
 
-void cadSetCurrentResourceHandle(HINSTANCE module) { currentHandle = module; }
+HINSTANCE cadCurrentResourceHandle() {
+    return currentHandle;
+}
+
+void cadSetCurrentResourceHandle(HINSTANCE module) {
+    currentHandle = module;
+}
 
 int LoadString(HINSTANCE module, UINT id, char* buffer, int size) {
     if (buffer == nullptr || size <= 0) return 0;

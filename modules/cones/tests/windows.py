@@ -14,7 +14,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "platform", "ui",
                                 "window", "tests"))
-from host_windows import DELIVERY, Host, finish, run  # noqa: E402
+from desktop import main  # noqa: E402
+from host_windows import DELIVERY, Host, finish  # noqa: E402
 
 # Dialog units to pixels in the templates' font (宋体 10): 4 horizontal units are 7 pixels, 8 vertical 13.
 
@@ -110,13 +111,5 @@ VIEW centre 210,148.5 height 297
 """)
 
 
-def main():
-    case = globals().get("case_" + (sys.argv[1] if len(sys.argv) > 1 else ""))
-    if case is None:
-        print(__doc__)
-        return 2
-    return run(case)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(globals(), __doc__))

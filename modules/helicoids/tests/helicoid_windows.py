@@ -15,7 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "platform", "ui",
                                 "window", "tests"))
-from host_windows import DELIVERY, Failure, Host, finish, run  # noqa: E402
+from desktop import main  # noqa: E402
+from host_windows import DELIVERY, Failure, Host, finish  # noqa: E402
 
 
 def delivered(host, key):
@@ -82,13 +83,5 @@ Dialog: @click OK
         raise Failure("Rumo/Result/GA01.TXT was not delivered")
 
 
-def main():
-    case = globals().get("case_" + (sys.argv[1] if len(sys.argv) > 1 else ""))
-    if case is None:
-        print(__doc__)
-        return 2
-    return run(case)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(globals(), __doc__))

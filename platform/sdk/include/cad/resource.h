@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "cad/win.h"
 
@@ -25,6 +26,9 @@ void cadRegisterResources(HINSTANCE module, const CadResource* table, std::size_
 // Removes one table of the module, or all of them when table is null.
 void cadUnregisterResources(HINSTANCE module, const CadResource* table = nullptr);
 const CadResource* cadFindResource(HINSTANCE module, int type, int id);
+// The module's resources of one type, in registration order (a later table's id already found is left out,
+// as cadFindResource would not find it).
+std::vector<const CadResource*> cadModuleResources(HINSTANCE module, int type);
 
 // The module whose resources are current (MFC's resource handle).
 HINSTANCE cadCurrentResourceHandle();

@@ -363,7 +363,7 @@ public:
                 paint::etchedFrame(x(), y(), w(), h());
                 break;
             default:
-                drawText(n, type);
+                drawText(n);
                 break;
         }
         if (n->style & SS_SUNKEN) {
@@ -378,15 +378,8 @@ public:
     }
 
 private:
-    void drawText(HWND n, DWORD type) {
-        paint::TextStyle style;
-        style.size = m_size;
-        style.align = type == SS_CENTER  ? paint::Align::Center
-                      : type == SS_RIGHT ? paint::Align::Right
-                                         : paint::Align::Left;
-        style.wrap = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
-        style.vcenter = (n->style & SS_CENTERIMAGE) != 0;
-        style.prefix = (n->style & SS_NOPREFIX) == 0;
+    void drawText(HWND n) {
+        paint::TextStyle style = paint::staticText(n->style, m_size);
         style.color = active_r() ? paint::kText : paint::kGrayText;
         paint::text(n->text, x(), y(), w(), h(), style);
     }

@@ -95,9 +95,21 @@ std::string expandTabs(std::string_view text, std::size_t& underline) {
     return out;
 }
 
-void breakParagraph(std::string_view text, std::size_t begin, std::size_t end, int limit,
+// The width of a stretch of the text in the dialogs' own font: half an em a character, a whole em for a
+// CJK character.
+int cellWidth(std::string_view text, std::size_t begin, std::size_t end) {
+    int halves = 0;
+    for (std::size_t at = begin; at < end; at += characterLength(text, at)) {
+        halves += isWide(codePoint(text, at)) ? 2 : 1;
+    }
+    return static_cast<int>(halves * fl_size() / 2.0 + 0.5);
+}
+
+// Breaks a paragraph into lines no wider than the limit, widths as `measure(text, begin, end)` gives them.
+template <class Measure>
+void breakParagraph(std::string_view text, std::size_t begin, std::size_t end, int limit, Measure measure,
                     std::vector<Line>& lines) {
-    if (limit <= 0 || width(text, begin, end) <= limit) {
+    if (limit <= 0 || measure(text, begin, end) <= limit) {
         lines.push_back(Line{begin, end});
         return;
     }
@@ -109,7 +121,7 @@ void breakParagraph(std::string_view text, std::size_t begin, std::size_t end, i
             const std::size_t next = at + characterLength(text, at);
             const bool wide = isWide(codePoint(text, at));
             if (wide && at > start) lastBreak = at;
-            if (width(text, start, next) > limit) break;
+            if (measure(text, start, next) > limit) break;
             if (wide || text[at] == ' ') lastBreak = next;
             at = next;
         }
@@ -167,18 +179,27 @@ Mnemonic mnemonic(std::string_view text) {
     return result;
 }
 
-std::vector<Line> wrap(std::string_view text, int limit) {
+namespace {
+
+template <class Measure>
+std::vector<Line> wrapWith(std::string_view text, int limit, Measure measure) {
     std::vector<Line> lines;
     std::size_t start = 0;
     for (;;) {
         const std::size_t newline = text.find('\n', start);
         std::size_t end = newline == std::string_view::npos ? text.size() : newline;
         if (end > start && text[end - 1] == '\r') --end;
-        breakParagraph(text, start, end, limit, lines);
+        breakParagraph(text, start, end, limit, measure, lines);
         if (newline == std::string_view::npos) break;
         start = newline + 1;
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<Line> wrap(std::string_view text, int limit) {
+    return wrapWith(text, limit, width);
 }
 
 int lineHeight(int size) {
@@ -205,35 +226,96 @@ Extent measure(std::string_view raw, int size, int limit, bool prefix) {
     return extent;
 }
 
-void text(std::string_view raw, int x, int y, int w, int h, const TextStyle& style) {
+int linesShown(int h, int size) {
+    return std::max(1, h / lineHeight(size));
+}
+
+TextStyle staticText(std::uint32_t style, int size) {
+    const std::uint32_t type = style & SS_TYPEMASK;
+    TextStyle text;
+    text.size = size;
+    text.align = type == SS_CENTER ? Align::Center : type == SS_RIGHT ? Align::Right : Align::Left;
+    text.wrap = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
+    text.vcenter = (style & SS_CENTERIMAGE) != 0;
+    text.prefix = (style & SS_NOPREFIX) == 0;
+    text.condense = true;
+    return text;
+}
+
+Layout layout(std::string_view raw, int w, int h, const TextStyle& style) {
     Mnemonic marked = style.prefix ? mnemonic(raw) : Mnemonic{std::string(raw), std::string::npos};
-    const std::string shown = expandTabs(marked.text, marked.underline);
+    Layout laid;
+    laid.underline = marked.underline;
+    laid.shown = expandTabs(marked.text, laid.underline);
+    const std::string& shown = laid.shown;
     fl_font(kFont, style.size);
-    const std::vector<Line> lines = wrap(shown, style.wrap ? w : 0);
+    const int limit = style.wrap ? w : 0;
+    std::vector<Line> lines = wrap(shown, limit);
+    const auto showsWhole = [&](const std::vector<Line>& candidate, auto measure) {
+        if (static_cast<int>(candidate.size()) > linesShown(h, style.size)) return false;
+        return std::all_of(candidate.begin(), candidate.end(),
+                           [&](const Line& line) { return measure(shown, line.begin, line.end) <= w; });
+    };
+    bool condensed = false;
+    if (style.condense && !showsWhole(lines, width)) {
+        std::vector<Line> asDialogFont = wrapWith(shown, limit, cellWidth);
+        if (showsWhole(asDialogFont, cellWidth)) {
+            lines = std::move(asDialogFont);
+            condensed = true;
+        }
+    }
+    for (const Line& line : lines) {
+        const int natural = width(shown, line.begin, line.end);
+        if (condensed && natural > w) {
+            laid.rows.push_back({line, w, static_cast<double>(w) / natural});
+        } else {
+            laid.rows.push_back({line, natural, 1.0});
+        }
+    }
+    return laid;
+}
+
+void text(std::string_view raw, int x, int y, int w, int h, const TextStyle& style) {
+    const Layout laid = layout(raw, w, h, style);
+    const std::string& shown = laid.shown;
+    fl_font(kFont, style.size);
     const int height = lineHeight(style.size);
     int top = y;
-    if (style.vcenter) top = y + (h - height * static_cast<int>(lines.size())) / 2;
+    if (style.vcenter) top = y + (h - height * static_cast<int>(laid.rows.size())) / 2;
     const int ascent = ascentAt(style.size);
     fl_push_clip(x, y, w, h);
     const bool embossed = style.color == kGrayText;
-    for (const Line& line : lines) {
-        const int lineWidth = width(shown, line.begin, line.end);
+    for (const Layout::Row& row : laid.rows) {
+        const Line& line = row.line;
         int left = x;
-        if (style.align == Align::Center) left = x + (w - lineWidth) / 2;
-        if (style.align == Align::Right) left = x + w - lineWidth;
+        if (style.align == Align::Center) left = x + (w - row.width) / 2;
+        if (style.align == Align::Right) left = x + w - row.width;
         const int baseline = top + ascent;
+        // Where a character of the line starts, from the line's left.
+        const auto offset = [&](std::size_t at) {
+            return runs(shown, line.begin, at, [](std::size_t, std::size_t, double) {}) * row.scale;
+        };
         // Disabled texts are embossed: a light copy below and to the right of the grey one.
         for (int pass = embossed ? 0 : 1; pass < 2; ++pass) {
             const int shift = pass == 0 ? 1 : 0;
             fl_color(pass == 0 ? kHighlight : style.color);
-            runs(shown, line.begin, line.end, [&](std::size_t from, std::size_t to, double x) {
-                fl_draw(shown.data() + from, static_cast<int>(to - from), static_cast<int>(left + shift + x + 0.5),
-                        baseline + shift);
-            });
-            if (marked.underline >= line.begin && marked.underline < line.end) {
-                const int from = left + width(shown, line.begin, marked.underline);
-                const int to = from + width(shown, marked.underline,
-                                            marked.underline + characterLength(shown, marked.underline));
+            if (row.scale == 1.0) {
+                runs(shown, line.begin, line.end, [&](std::size_t from, std::size_t to, double x) {
+                    fl_draw(shown.data() + from, static_cast<int>(to - from),
+                            static_cast<int>(left + shift + x + 0.5), baseline + shift);
+                });
+            } else {
+                // Condensed: each character at its offset drawn closer.
+                for (std::size_t at = line.begin; at < line.end; at += characterLength(shown, at)) {
+                    if (shown[at] == ' ') continue;
+                    fl_draw(shown.data() + at, static_cast<int>(characterLength(shown, at)),
+                            static_cast<int>(left + shift + offset(at) + 0.5), baseline + shift);
+                }
+            }
+            if (laid.underline >= line.begin && laid.underline < line.end) {
+                const std::size_t next = laid.underline + characterLength(shown, laid.underline);
+                const int from = left + static_cast<int>(offset(laid.underline) + 0.5);
+                const int to = left + static_cast<int>(offset(next) + 0.5);
                 fl_xyline(from + shift, baseline + 1 + shift, to - 1 + shift);
             }
         }

@@ -16,8 +16,9 @@ class Fl_RGB_Image;
 
 namespace cadui::screen::paint {
 
-// The one face every text is drawn in: a CJK font whose Latin letters are half an em wide, as the
-// dialogs' own font is. Sizes are pixel heights.
+// The one face every text is drawn in: a CJK font whose CJK characters take an em, as in the dialogs' own
+// font, and whose Latin letters take about half an em (capitals more; see layout()). Sizes are pixel
+// heights.
 inline constexpr Fl_Font kFont = FL_FREE_FONT;
 // The sunken 2-pixel edge of edits and lists as an FLTK box type, filled with the widget's colour.
 inline constexpr Fl_Boxtype kSunkenBox = FL_FREE_BOXTYPE;
@@ -61,9 +62,33 @@ struct TextStyle {
     bool wrap = true;
     bool vcenter = false;
     bool prefix = true;  // '&' marks a mnemonic
+    // A text that the box cannot show whole in this face, but could in the dialogs' own font, is broken as
+    // that font breaks it and each line too wide is drawn condensed to the box's width (see layout()).
+    bool condense = false;
     Fl_Color color = kText;
 };
 void text(std::string_view text, int x, int y, int w, int h, const TextStyle& style);
+
+// How a text is drawn in a box of w × h pixels. The dialogs' templates were sized for a font whose Latin
+// letters, digits and blanks take half an em and CJK characters a whole one; this face's capitals run wider
+// (an H of 9 pixels at 13 against 6.5). A text that does not show whole in its box, its lines more than
+// the box holds or wider than it, while it would in that font, is broken where that font breaks it, and
+// a line still too wide has its characters drawn closer together, to the box's width.
+struct Layout {
+    struct Row {
+        Line line;
+        int width;     // as drawn
+        double scale;  // the factor the characters' offsets are drawn at: 1, or less where condensed
+    };
+    std::string shown;  // the text as drawn: mnemonic taken out, tabs expanded
+    std::size_t underline = std::string::npos;
+    std::vector<Row> rows;
+};
+Layout layout(std::string_view text, int w, int h, const TextStyle& style);
+// How many lines a box of h pixels shows whole (at least one).
+int linesShown(int h, int size);
+// How a static control of this style (SS_LEFT, SS_CENTER, ...) draws its text at a size.
+TextStyle staticText(std::uint32_t style, int size);
 // The height of one line of text at a size.
 int lineHeight(int size);
 // The width of the widest line of a text (its own line breaks only), mnemonic taken out.

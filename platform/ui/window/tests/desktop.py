@@ -110,3 +110,15 @@ def run(case, on_display=True):
         if display is not None:
             display.close()
     return 0
+
+
+def main(cases, usage, without_display=()):
+    """The command line of a window test script: runs the case it names, the script's function case_NAME
+    (cases: the script's globals()), on a display of its own unless the name is one of without_display; a
+    name it does not know prints the usage and ends with status 2."""
+    name = sys.argv[1] if len(sys.argv) > 1 else ""
+    case = cases.get("case_" + name)
+    if case is None:
+        print(usage)
+        return 2
+    return run(case, on_display=name not in without_display)

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import threading
 
-from desktop import PATIENCE, Failure, run, wait_until
+from desktop import PATIENCE, Failure, main, wait_until
 
 CADHOST = os.environ["CADHOST"]
 TEST_MODULES = os.environ["CADHOST_TEST_MODULES"]
@@ -378,13 +378,5 @@ VIEW centre 210,148.5 height 297
 """)
 
 
-def main():
-    case = globals().get("case_" + (sys.argv[1] if len(sys.argv) > 1 else ""))
-    if case is None:
-        print(__doc__)
-        return 2
-    return run(case, on_display=case is not case_nodisplay)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(globals(), __doc__, without_display={"nodisplay"}))

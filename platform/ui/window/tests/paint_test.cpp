@@ -70,6 +70,75 @@ TEST(Paint, BlanksAreHalfAnEmWideAsInTheDialogsFont) {
               screen::paint::textWidth("请选择示意图：", 12, false) + 60);
 }
 
+// A text that its box cannot show whole in this face but could in the dialogs' own font (half an em a Latin
+// letter, digit or blank, a whole em a CJK character) is broken as that font breaks it and drawn condensed
+// to the box; any other text is laid out as the face has it. At 13 pixels: "H2=" is 19.5 wide in the
+// dialogs' font, "请调整H A B C或D" 4 × 13 + 8 × 6.5 = 104, "A不能小于等于0" 6 × 13 + 2 × 6.5 = 91.
+TEST(Paint, AStaticTooNarrowForThisFaceButNotForTheDialogsFontIsCondensed) {
+    struct Case {
+        std::string text;
+        std::uint32_t style;
+        int w, h;
+        std::vector<std::string> lines;
+        bool condensed;
+    };
+    const std::vector<Case> cases{
+        {"H2=", SS_LEFT, 22, 13, {"H2="}, true},
+        {"H2=", SS_LEFTNOWORDWRAP, 22, 13, {"H2="}, true},
+        {"请调整H A B C或D", SS_LEFT, 111, 13, {"请调整H A B C或D"}, true},
+        {"A=", SS_LEFT, 16, 13, {"A="}, false},                              // fits as it is
+        {"A不能小于等于0", SS_LEFT, 80, 13, {"A不能小于等", "于0"}, false},  // too long in either font
+        {"H2=", SS_LEFT, 22, 28, {"H2", "="}, false},                        // the box shows both lines
+        // Three lines of this face in a box of two, but two of the dialogs' font: broken as that font does.
+        {"HHHHHH HHHHHH", SS_LEFT, 40, 28, {"HHHHHH", "HHHHHH"}, true},
+    };
+    fl_font(screen::paint::kFont, 13);
+    for (const Case& c : cases) {
+        const screen::paint::TextStyle style = screen::paint::staticText(c.style, 13);
+        const screen::paint::Layout laid = screen::paint::layout(c.text, c.w, c.h, style);
+        std::vector<std::string> lines;
+        bool condensed = false;
+        for (const auto& row : laid.rows) {
+            const std::string line = laid.shown.substr(row.line.begin, row.line.end - row.line.begin);
+            lines.push_back(line);
+            condensed = condensed || row.scale < 1;
+            EXPECT_EQ(row.width, row.scale < 1 ? c.w : widthOf(line)) << c.text;
+        }
+        EXPECT_EQ(lines, c.lines) << c.text;
+        EXPECT_EQ(condensed, c.condensed) << c.text;
+    }
+    screen::paint::TextStyle plain = screen::paint::staticText(SS_LEFT, 13);
+    plain.condense = false;
+    EXPECT_EQ(screen::paint::layout("H2=", 22, 13, plain).rows.size(), 2u);
+}
+
+// Drawn condensed, every character of the text shows in the box: fifteen capitals H with blanks between,
+// 188.5 pixels in the dialogs' font and about 226 in this face, in the status static's 192 show all their
+// thirty stems side by side.
+TEST_F(WindowTest, ACondensedStaticShowsEveryCharacterInItsBox) {
+    CFieldsDialog dialog;
+    duringModal([&](HWND window) {
+        dialog.m_status.SetWindowText("H H H H H H H H H H H H H H H");
+        screen::settle();
+        const Fl_Widget& widget = widgetOf(window, IDC_STATUS);
+        const std::vector<std::uint32_t> shown =
+            pixels(xid(window), widget.x(), widget.y(), widget.w(), widget.h());
+        const auto dark = [](std::uint32_t rgb) { return (rgb & 0xFF) < 0x80; };
+        int stems = 0;  // dark runs across the row that crosses most of them
+        for (int y = 0; y < widget.h(); ++y) {
+            int runs = 0;
+            for (int x = 0; x < widget.w(); ++x) {
+                const std::size_t at = static_cast<std::size_t>(y * widget.w() + x);
+                if (dark(shown[at]) && (x == 0 || !dark(shown[at - 1]))) ++runs;
+            }
+            stems = std::max(stems, runs);
+        }
+        EXPECT_EQ(stems, 30);
+        xdo({"key", "Escape"});
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST(Paint, AMnemonicIsTheCharacterAfterASingleAmpersand) {
     struct Case {
         const char* text;
