@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "platform", "ui",
                                 "window", "tests"))
-from desktop import main  # noqa: E402
+from desktop import main, wait_until  # noqa: E402
 from host_windows import DELIVERY, Failure, Host, finish  # noqa: E402
 
 
@@ -27,7 +27,15 @@ def click_edit(display, window, x_units, y_units):
 
 
 def results(host):
-    return sorted(os.listdir(os.path.join(host.stage, "Rumo", "Result")))
+    """The files of the result folder once the save the transcript announced has ended: the drawing is
+    written to a temporary file first, which the host then renames into place."""
+    folder = os.path.join(host.stage, "Rumo", "Result")
+
+    def settled():
+        names = sorted(os.listdir(folder))
+        return [names] if not any(name.endswith(".tmp") for name in names) else None
+
+    return wait_until("the save into the result folder to end", settled)[0]
 
 
 def case_yrbo07(display):
