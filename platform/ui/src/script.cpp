@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "cadui/actions.h"
+#include "cadui/app.h"
 #include "cadui/dialog.h"
 
 namespace cadui {
@@ -148,6 +149,25 @@ void ScriptFile::fail(std::string_view message) {
     m_failed = true;
     m_ended = true;
     m_peeked.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+int runProgramScript(const std::string& program, const std::string& path, std::ostream& out,
+                     std::ostream& err) {
+    ScriptFile script(program, path, out, err);
+    if (!script.isOpen()) {
+        err << program << ": cannot read the script " << path << "\n";
+        return 1;
+    }
+    ScriptDriver driver(script);
+    Presenter* previous = setPresenter(&driver);
+    const int status = AfxWinMain();
+    // The program ended with lines left: they were written for something that did not happen.
+    if (const std::optional<std::string> rest = script.peekLine(); rest && !script.failed())
+        script.fail(program + " has ended and cannot take \"" + *rest + "\".");
+    setPresenter(previous);
+    return script.failed() ? 1 : status;
 }
 
 }  // namespace cadui
