@@ -6,6 +6,7 @@
 #include "cadui/actions.h"
 #include "cadui/app.h"
 #include "cadui/dialog.h"
+#include "cadwin/printable.h"
 
 namespace cadui {
 
@@ -138,14 +139,17 @@ std::optional<std::string> ScriptFile::peekLine() {
     return m_peeked;
 }
 
+// Nothing a script line or a dialog's text holds acts on the terminal.
 void ScriptFile::print(std::string_view text) {
-    m_out << text;
+    m_out << cadwin::terminalSafe(text);
     m_out.flush();
 }
 
 void ScriptFile::fail(std::string_view message) {
     print(std::string(message) + "\n");
-    m_err << m_program << ": " << m_path << ":" << m_line << ": " << message << "\n";
+    m_err << cadwin::terminalSafe(m_program + ": " + m_path + ":" + std::to_string(m_line) + ": " +
+                                  std::string(message))
+          << "\n";
     m_failed = true;
     m_ended = true;
     m_peeked.reset();

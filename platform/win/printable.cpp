@@ -1,8 +1,8 @@
-#include "cadhost/printable.h"
+#include "cadwin/printable.h"
 
 #include <cstdio>
 
-namespace cadhost {
+namespace cadwin {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string terminalSafe(std::string_view text) {
     return out;
 }
 
-}  // namespace cadhost
+}  // namespace cadwin
