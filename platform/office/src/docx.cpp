@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cadwin/codepage.h"
 #include "document.h"
 
 namespace cadoffice {
@@ -70,27 +71,6 @@ constexpr int kPageHeight = 16838;
 constexpr int kSideMargin = 1800;
 constexpr int kTextWidth = kPageWidth - 2 * kSideMargin;
 
-// The length of the UTF-8 sequence at text[i], or 0 when it is not one: a byte that starts none, a sequence
-// cut short, a character written longer than it needs, a surrogate, a code point beyond U+10FFFF.
-std::size_t sequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kShortest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-    return length;
-}
-
 // What XML 1.0 does not let a document hold (line breaks end paragraphs before a text gets here): the
 // control characters but the tab, and U+FFFE and U+FFFF (EF BF BE, EF BF BF).
 bool notXml(std::string_view character) {
@@ -99,18 +79,15 @@ bool notXml(std::string_view character) {
            static_cast<unsigned char>(character[2]) >= 0xBE;
 }
 
-// Text as XML character data: markup escaped, tabs as the format's own tab, characters XML cannot hold
-// left out, and what is not UTF-8 shown as U+FFFD.
-std::string textRuns(std::string_view text) {
+// Text as XML character data: what is not UTF-8 shown as U+FFFD, markup escaped, tabs as the format's own
+// tab, characters XML cannot hold left out.
+std::string textRuns(std::string_view raw) {
+    const std::string text = cadwin::validUtf8(raw);
     std::string out = "<w:t xml:space=\"preserve\">";
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceLength(text, i);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        const std::string_view character = text.substr(i, length);
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view character = std::string_view(text).substr(i, length);
         i += length;
         if (notXml(character)) continue;
         if (character == "\t")
