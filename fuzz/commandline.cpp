@@ -1,5 +1,6 @@
-// Command and script lines as cadhost reads them: the host's commands with their prompts, LISP, comments,
-// and the @ lines of a modal and a modeless dialog (the framework's test dialogs, as TFIELDS and TTOOL).
+// Command and script lines as cadhost reads them: the host's commands with their prompts, the prompts of
+// the modules' programming interface (as PROMPTS), LISP, comments, and the @ lines with @help and @sysmenu
+// of a modal and a modeless dialog (the framework's test dialogs, as TFIELDS and TTOOL).
 // Each input in a host started afresh. What would reach outside the run stays inside it: LOAD and UNLOAD
 // only say so, SAVEAS writes nothing, OPEN and INSERT find files in a folder of the run's own.
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "TestDialogs.h"
+#include "cad/ads.h"
 #include "cad/docman.h"
 #include "cad/resource.h"
 #include "cadhost/database.h"
@@ -92,6 +94,18 @@ void registerCommands(cadhost::Host& host) {
             return RTNORM;
         },
         false);
+    // The prompts the modules' commands and LISP functions ask through: a point that must be given (the
+    // tools' picks), a real, an integer, a text into a small buffer.
+    commands.add("PROMPTS", [](cadhost::CommandInput&) {
+        ads_point point;
+        acedInitGet(RSG_NONULL, nullptr);
+        if (acedGetPoint(nullptr, "Point: ", point) != RTNORM) return RTCAN;
+        ads_real real = 0;
+        int whole = 0;
+        char text[8];
+        if (acedGetReal("Real: ", &real) == RTCAN || acedGetInt("Integer: ", &whole) == RTCAN) return RTCAN;
+        return acedGetString(1, "Text: ", text, sizeof text) == RTCAN ? RTCAN : RTNORM;
+    });
     commands.add("TFIELDS", [](cadhost::CommandInput&) {
         const ProgramResources resources;
         CFieldsDialog dialog(CWnd::FromHandle(adsw_acadMainWnd()));

@@ -49,6 +49,9 @@ void insertAtEnd(Flow& flow, std::string_view text, const Font& font);
 // Puts a table at the end of the flow: after the text of the last paragraph, before a new empty one.
 void addTableAtEnd(Flow& flow, std::shared_ptr<Table> table);
 
+// The flow as the XML of the document's main part (word/document.xml), which writeDocx puts in the archive.
+std::string documentPart(const Flow& body);
+
 // Writes the flow as a document in Office Open XML (a zip archive) at the path: into a temporary file
 // beside it, renamed into place. False, with the reason in error, when it cannot.
 bool writeDocx(const Flow& body, const std::string& path, std::string& error);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cadwin/codepage.h"
 #include "document.h"
 
 namespace cadoffice {
@@ -70,47 +71,35 @@ constexpr int kPageHeight = 16838;
 constexpr int kSideMargin = 1800;
 constexpr int kTextWidth = kPageWidth - 2 * kSideMargin;
 
-// The length of the UTF-8 sequence at text[i], or 0 when it is not one.
-std::size_t sequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xE  ? 3
-                         : (lead >> 3) == 0x1E ? 4
-                                               : 0;
-    if (length == 0 || lead == 0xC0 || lead == 0xC1 || lead > 0xF4 || i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    return length;
+// What XML 1.0 does not let a document hold (line breaks end paragraphs before a text gets here): the
+// control characters but the tab, and U+FFFE and U+FFFF (EF BF BE, EF BF BF).
+bool notXml(std::string_view character) {
+    if (character.size() == 1) return static_cast<unsigned char>(character[0]) < 0x20 && character[0] != '\t';
+    return character.size() == 3 && character.substr(0, 2) == "\xEF\xBF" &&
+           static_cast<unsigned char>(character[2]) >= 0xBE;
 }
 
-// Text as XML character data: markup escaped, tabs as the format's own tab, characters XML cannot hold
-// left out, and what is not UTF-8 shown as U+FFFD.
-std::string textRuns(std::string_view text) {
+// Text as XML character data: what is not UTF-8 shown as U+FFFD, markup escaped, tabs as the format's own
+// tab, characters XML cannot hold left out.
+std::string textRuns(std::string_view raw) {
+    const std::string text = cadwin::validUtf8(raw);
     std::string out = "<w:t xml:space=\"preserve\">";
     for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        const std::size_t length = sequenceLength(text, i);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        if (length > 1) {
-            out.append(text.substr(i, length));
-        } else if (c == '\t') {
-            out += "</w:t><w:tab/><w:t xml:space=\"preserve\">";
-        } else if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else if (static_cast<unsigned char>(c) >= 0x20) {
-            out.push_back(c);
-        }
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view character = std::string_view(text).substr(i, length);
         i += length;
+        if (notXml(character)) continue;
+        if (character == "\t")
+            out += "</w:t><w:tab/><w:t xml:space=\"preserve\">";
+        else if (character == "&")
+            out += "&amp;";
+        else if (character == "<")
+            out += "&lt;";
+        else if (character == ">")
+            out += "&gt;";
+        else
+            out.append(character);
     }
     return out + "</w:t>";
 }
@@ -165,6 +154,8 @@ void writeFlow(const Flow& flow, std::string& xml, int tableWidth) {
     if (flow.empty() || !std::holds_alternative<Paragraph>(flow.back())) xml += "<w:p/>";
 }
 
+}  // namespace
+
 std::string documentPart(const Flow& body) {
     std::string xml = std::string(kXmlDeclaration) + "<w:document xmlns:w=\"" + kMain + "\"><w:body>";
     writeFlow(body, xml, kTextWidth);
@@ -174,6 +165,8 @@ std::string documentPart(const Flow& body) {
            "\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
     return xml + "</w:body></w:document>";
 }
+
+namespace {
 
 // The defaults of the text: a Chinese typeface beside a Latin one, in the size a new document starts with.
 std::string stylesPart() {

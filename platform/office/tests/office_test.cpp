@@ -170,6 +170,39 @@ TEST_F(WordProcessor, WritesADocumentThatPythonDocxReadsBack) {
               "P||\n");
 }
 
+// Texts come from outside (a file name the user typed): whatever they hold, the document opens. What is not
+// UTF-8 reads as U+FFFD, one for each byte that starts no character; what XML cannot hold is left out.
+TEST_F(WordProcessor, AnyTextMakesADocumentThatOpens) {
+    const struct {
+        const char* text;
+        const char* reads;
+    } cases[] = {
+        {"bell\a escape\x1B end", "bell escape end"},
+        {"noncharacters \xEF\xBF\xBE and \xEF\xBF\xBF", "noncharacters  and "},
+        {"surrogate \xED\xA0\x80 alone", "surrogate \uFFFD\uFFFD\uFFFD alone"},
+        {"overlong slash \xC0\xAF and \xE0\x80\xAF", "overlong slash \uFFFD\uFFFD and \uFFFD\uFFFD\uFFFD"},
+        {"beyond U+10FFFF \xF4\x90\x80\x80", "beyond U+10FFFF \uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"cut \xE6\xAD", "cut \uFFFD\uFFFD"},
+        {"kept \xEF\xBF\xBC \xEF\xBF\xBD \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBD",
+         "kept \uFFFC \uFFFD 😀 \U0010FFFD"},
+    };
+    const fs::path path = folder / "a<b&c\x01\xEF\xBF\xBE.doc";
+    {
+        const Ref application = start();
+        const Ref document(call(get(application, 6), 11, {}));
+        const Ref range = get(get(get(get(get(document, 16), 4), 0), 51), 4);
+        for (const auto& c : cases) insertAfter(range, (std::string(c.text) + "\n").c_str());
+        insertAfter(range, ("文件名：" + path.string()).c_str());
+        BSTR name = SysAllocString(path.c_str());
+        call(document, 102, {cadoffice::Text(name)});
+        SysFreeString(name);
+    }
+    std::string expected;
+    for (const auto& c : cases) expected += "P|" + std::string(c.reads) + "|10.5\n";
+    expected += "P|文件名：" + (folder / "a<b&c.doc").string() + "|10.5\n";
+    EXPECT_EQ(cadoffice::test::ReadDocx(path), expected);
+}
+
 TEST_F(WordProcessor, AFailedCallRaisesTheServersExceptionAndIsJournaled) {
     const Ref application = start();
     wp::clearJournal();

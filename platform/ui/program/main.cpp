@@ -13,22 +13,6 @@ namespace {
 
 constexpr const char* kScriptHint = "UI_SCRIPT=FILE runs a script of @ lines";
 
-int runScript(const std::string& program, const std::string& path) {
-    cadui::ScriptFile script(program, path, std::cout, std::cerr);
-    if (!script.isOpen()) {
-        std::cerr << program << ": cannot read the script " << path << "\n";
-        return 1;
-    }
-    cadui::ScriptDriver driver(script);
-    cadui::Presenter* previous = cadui::setPresenter(&driver);
-    const int status = AfxWinMain();
-    // The program ended with lines left: they were written for something that did not happen.
-    if (const std::optional<std::string> rest = script.peekLine(); rest && !script.failed())
-        script.fail(program + " has ended and cannot take \"" + *rest + "\".");
-    cadui::setPresenter(previous);
-    return script.failed() ? 1 : status;
-}
-
 int runWindows(const std::string& program) {
     std::string why;
     if (!cadui::screen::open(program, why)) {
@@ -56,6 +40,7 @@ int main(int argc, char**) {
         return 2;
     }
     const char* script = std::getenv("UI_SCRIPT");
-    if (script != nullptr && *script != '\0') return runScript(program, script);
+    if (script != nullptr && *script != '\0')
+        return cadui::runProgramScript(program, script, std::cout, std::cerr);
     return runWindows(program);
 }

@@ -1,5 +1,6 @@
 #include "cadui/actions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cadui/image.h"
@@ -7,6 +8,7 @@
 #include "cadui/menu.h"
 #include "cadui/presenter.h"
 #include "cadui/wnd.h"
+#include "cadwin/printable.h"
 
 namespace cadui {
 
@@ -62,6 +64,22 @@ std::size_t characterLength(std::string_view text, std::size_t at) {
                          : (lead >> 3) == 0x1E ? 4
                                                : 1;
     return std::min(length, text.size() - at);
+}
+
+// What a person types or pastes into an edit stops at the system's default limit, as in the edit's window:
+// a line that would pass it is refused whole, so that a script cannot type for hours.
+constexpr std::size_t kEditLimit = 32767;
+
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void checkEditLimit(HWND edit, std::size_t characters) {
+    if (characters > kEditLimit) {
+        throw ActionError("control " + idName(edit->id) + " takes at most " + std::to_string(kEditLimit) +
+                          " characters");
+    }
 }
 
 std::string escapeText(const std::string& text) {
@@ -150,6 +168,7 @@ HWND Actions::control(int id, Wanted wanted) const {
 
 void Actions::type(int id, std::string_view text) {
     const WindowRef edit(control(id, Wanted::Edit));
+    checkEditLimit(edit.get(), characterCount(edit.get()->text) + characterCount(text));
     for (std::size_t at = 0; at < text.size() && edit.alive();) {
         const std::size_t length = characterLength(text, at);
         setWindowText(edit.get(), edit.get()->text + std::string(text.substr(at, length)));
@@ -159,7 +178,9 @@ void Actions::type(int id, std::string_view text) {
 }
 
 void Actions::set(int id, std::string_view text) {
-    setWindowText(control(id, Wanted::Edit), text);
+    HWND edit = control(id, Wanted::Edit);
+    checkEditLimit(edit, characterCount(text));
+    setWindowText(edit, text);
     runIdle();
 }
 
@@ -363,7 +384,8 @@ struct LineReader {
         const std::string_view w = word();
         if (w.empty()) throw ActionError("a control id is missing");
         int value = 0;
-        if (!parseControlId(w, value)) throw ActionError("\"" + std::string(w) + "\" is not a control id");
+        if (!parseControlId(w, value))
+            throw ActionError("\"" + cadwin::shortened(w) + "\" is not a control id");
         return value;
     }
     int count(const char* what) {
@@ -384,7 +406,7 @@ struct LineReader {
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
         if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-            throw ActionError("\"" + std::string(w) + "\" is not a menu command");
+            throw ActionError("\"" + cadwin::shortened(w) + "\" is not a menu command");
         return value;
     }
     // The rest of the line, or a quoted text with \" \\ \n \t escapes ("" is the empty text).
@@ -411,7 +433,7 @@ struct LineReader {
         return out;
     }
     void end() {
-        if (!atEnd()) throw ActionError("unexpected \"" + std::string(rest) + "\"");
+        if (!atEnd()) throw ActionError("unexpected \"" + cadwin::shortened(rest) + "\"");
     }
 };
 
@@ -474,7 +496,7 @@ std::string perform(HWND dialog, std::string_view line) {
     } else if (command == "answer") {
         throw ActionError("no message box is open");
     } else {
-        throw ActionError("\"@" + command + "\" is not a dialog line");
+        throw ActionError("\"@" + cadwin::shortened(command) + "\" is not a dialog line");
     }
     return {};
 }

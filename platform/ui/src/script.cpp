@@ -4,11 +4,18 @@
 #include <fstream>
 
 #include "cadui/actions.h"
+#include "cadui/app.h"
 #include "cadui/dialog.h"
+#include "cadwin/printable.h"
 
 namespace cadui {
 
 namespace {
+
+// A line as a message quotes it.
+std::string quoted(std::string_view line) {
+    return "\"" + cadwin::shortened(line) + "\"";
+}
 
 std::string trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -28,10 +35,10 @@ void ScriptDriver::performLine(HWND dialog, const std::string& line) {
     try {
         m_console.print(perform(dialog, line));
     } catch (const ActionError& error) {
-        m_console.fail(name + " cannot take \"" + line + "\": " + error.what() + ".");
+        m_console.fail(name + " cannot take " + quoted(line) + ": " + error.what() + ".");
     } catch (const std::exception& error) {
         // A fault of the dialog's own code: the script cannot go on as written.
-        m_console.fail(name + " failed on \"" + line + "\": " + error.what() + ".");
+        m_console.fail(name + " failed on " + quoted(line) + ": " + error.what() + ".");
     }
 }
 
@@ -54,8 +61,8 @@ void ScriptDriver::runModal(CDialog& dialog) {
         // person is told and types again.
         if (line[0] != '@' || isAnswerLine(line)) {
             const std::string why = line[0] != '@' ? "" : " (no message box is open)";
-            m_console.fail("The dialog \"" + window.get()->text + "\" is open and cannot take \"" + line +
-                           "\"" + why + ".");
+            m_console.fail("The dialog \"" + window.get()->text + "\" is open and cannot take " +
+                           quoted(line) + why + ".");
             continue;
         }
         performLine(window.get(), line);
@@ -79,7 +86,8 @@ int ScriptDriver::messageBox(const MessageBoxRequest& request) {
         if (std::find(buttons.begin(), buttons.end(), chosen) != buttons.end())
             answer = chosen;
         else
-            m_console.fail("The message box cannot take \"" + line + "\": its buttons are " + offered + ".");
+            m_console.fail("The message box cannot take " + quoted(line) + ": its buttons are " + offered +
+                           ".");
     }
     m_console.print(std::string("[answer] ") + buttonName(answer) + "\n");
     return answer;
@@ -137,17 +145,39 @@ std::optional<std::string> ScriptFile::peekLine() {
     return m_peeked;
 }
 
+// Nothing a script line or a dialog's text holds acts on the terminal.
 void ScriptFile::print(std::string_view text) {
-    m_out << text;
+    m_out << cadwin::terminalSafe(text);
     m_out.flush();
 }
 
 void ScriptFile::fail(std::string_view message) {
     print(std::string(message) + "\n");
-    m_err << m_program << ": " << m_path << ":" << m_line << ": " << message << "\n";
+    m_err << cadwin::terminalSafe(m_program + ": " + m_path + ":" + std::to_string(m_line) + ": " +
+                                  std::string(message))
+          << "\n";
     m_failed = true;
     m_ended = true;
     m_peeked.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+int runProgramScript(const std::string& program, const std::string& path, std::ostream& out,
+                     std::ostream& err) {
+    ScriptFile script(program, path, out, err);
+    if (!script.isOpen()) {
+        err << program << ": cannot read the script " << path << "\n";
+        return 1;
+    }
+    ScriptDriver driver(script);
+    Presenter* previous = setPresenter(&driver);
+    const int status = AfxWinMain();
+    // The program ended with lines left: they were written for something that did not happen.
+    if (const std::optional<std::string> rest = script.peekLine(); rest && !script.failed())
+        script.fail(program + " has ended and cannot take " + quoted(*rest) + ".");
+    setPresenter(previous);
+    return script.failed() ? 1 : status;
 }
 
 }  // namespace cadui

@@ -68,9 +68,10 @@ TEST_F(UiTest, ShowNamesThePictureAStaticShowsNow) {
 
 TEST_F(UiTest, LinesADialogCannotTakeSayWhy) {
     struct Case {
-        const char* line;
-        const char* why;
+        std::string line;
+        std::string why;
     };
+    const std::string pastLimit(32768, '9');
     const Case cases[] = {
         {"@type OK 5", "control OK is a button, not an edit"},
         {"@type 999 5", "the dialog has no control 999"},
@@ -95,21 +96,50 @@ TEST_F(UiTest, LinesADialogCannotTakeSayWhy) {
         {"@sysmenu 0xz", "\"0xz\" is not a menu command"},
         {"@help me", "unexpected \"me\""},
         {"@frobnicate 1", "\"@frobnicate\" is not a dialog line"},
+        {"@type 202 " + pastLimit, "control 202 takes at most 32767 characters"},
+        {"@set 201 " + pastLimit, "control 201 takes at most 32767 characters"},
+        {"@type 201 " + std::string(10 << 20, 'x'), "control 201 takes at most 32767 characters"},
+        // What the reason quotes of a long line is cut.
+        {"@close " + std::string(1 << 20, 'x'), "unexpected \"" + std::string(80, 'x') + "...\""},
+        {"@click " + std::string(100, '7'), "\"" + std::string(80, '7') + "...\" is not a control id"},
     };
     CFieldsDialog dialog;
     presenter.onModal([&](Actions& a) {
         for (const Case& c : cases) {
             try {
                 perform(a.dialog(), c.line);
-                ADD_FAILURE() << c.line << " was taken";
+                ADD_FAILURE() << c.line.substr(0, 80) << " was taken";
             } catch (const ActionError& error) {
-                EXPECT_STREQ(error.what(), c.why) << c.line;
+                EXPECT_EQ(error.what(), c.why) << c.line.substr(0, 80);
             }
         }
         EXPECT_EQ(dialog.m_changes, 0);  // nothing refused did anything
         perform(a.dialog(), "@click CANCEL");
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// A person types and pastes into an edit up to the system's default limit of characters (not bytes); the
+// dialog's own code sets any text.
+TEST_F(UiTest, EditsTakeTypingAndPastingUpToTheirLimit) {
+    CFieldsDialog dialog;
+    presenter.onModal([&](Actions& a) {
+        std::string chinese;
+        for (int i = 0; i < 32767; ++i) chinese += "中";
+        perform(a.dialog(), "@set 201 " + chinese);
+        EXPECT_EQ(dialog.m_changes, 1);
+        perform(a.dialog(), "@set 201 " + std::string(32765, 'a'));
+        perform(a.dialog(), "@type 201 bc");
+        EXPECT_EQ(dialog.m_changes, 4);
+        EXPECT_THROW(perform(a.dialog(), "@type 201 d"), ActionError);
+        perform(a.dialog(), "@back 201 1");
+        perform(a.dialog(), "@type 201 d");
+        EXPECT_EQ(cadui::windowText(cadui::findControl(a.dialog(), 201)), std::string(32765, 'a') + "bd");
+        CWnd::FromHandle(a.dialog())->SetDlgItemText(201, std::string(40000, 'z').c_str());
+        EXPECT_EQ(cadui::windowText(cadui::findControl(a.dialog(), 201)).size(), 40000u);
+        a.click(IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 }  // namespace

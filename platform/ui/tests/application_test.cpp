@@ -305,6 +305,38 @@ TEST_F(ScriptFileTest, ALineThatCannotBeTakenEndsTheScriptNamingIt) {
     }
 }
 
+// Nothing a script line or a field holds acts on the terminal: the echo, what @show prints and the message
+// naming the line show its control characters escaped, as cadhost shows them.
+TEST_F(ScriptFileTest, ControlCharactersReachTheTerminalEscaped) {
+    CFieldsDialog dialog;
+    const std::string transcript =
+        run("@set 201 red\x1B[31m bell\a\x7F \xC2\x9B\n@show 201\n@click 999\x1B[2J\n", dialog);
+    EXPECT_EQ(
+        transcript,
+        "Dialog: @set 201 red\\x1B[31m bell\\x07\\x7F \\u009B\n"
+        "Dialog: @show 201\n"
+        "201 \"red\\x1B[31m bell\\x07\\x7F \\u009B\"\n"
+        "Dialog: @click 999\\x1B[2J\n"
+        "The dialog \"字段测试\" cannot take \"@click 999\\x1B[2J\": \"999\\x1B[2J\" is not a control id.\n");
+    EXPECT_EQ(errors,
+              "ui_tests: SCRIPT:3: The dialog \"字段测试\" cannot take \"@click 999\\x1B[2J\": "
+              "\"999\\x1B[2J\" is not a control id.\n");
+    EXPECT_EQ(dialog.m_name, "red\x1B[31m bell\a\x7F \xC2\x9B") << "the text itself is kept as typed";
+}
+
+// A message quotes the first 80 bytes of a line, and of the part of it that is wrong, cut between characters.
+TEST_F(ScriptFileTest, MessagesQuoteLongLinesCut) {
+    const auto zhong = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "中";
+        return text;
+    };
+    CFieldsDialog dialog;
+    run("@click 999 \"\" " + zhong(30) + "\n", dialog);
+    EXPECT_EQ(errors, "ui_tests: SCRIPT:1: The dialog \"字段测试\" cannot take \"@click 999 \"\" " +
+                          zhong(22) + "...\": unexpected \"\"\" " + zhong(25) + "...\".\n");
+}
+
 TEST_F(ScriptFileTest, CaretCCancelsAndLaterLinesWait) {
     CFieldsDialog dialog;
     const std::string transcript = run("@type 201 X\n^C\n@show\n", dialog);

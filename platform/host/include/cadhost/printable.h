@@ -1,19 +1,12 @@
-// Texts from files and from the user, as messages and listings show them: nothing in them can act on a
-// terminal, and nothing is so long that the message around it is lost.
+// Texts from files and from the user, as the host's messages and listings show them: the Windows
+// stand-in's, which the dialog programs' transcripts share.
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
+#include "cadwin/printable.h"
 
 namespace cadhost {
 
-// Quotes and backslashes escaped with a backslash, control characters as \n, \t, \r or \xHH (those of
-// Latin-1's upper half as \u00HH); cut after `limit` bytes of the text, which then ends in "...".
-std::string printable(std::string_view text, std::size_t limit = std::string_view::npos);
-
-// What is written to the terminal as it is: line breaks and tabs stay, every other control character is
-// escaped as above.
-std::string terminalSafe(std::string_view text);
+using cadwin::printable;
+using cadwin::terminalSafe;
 
 }  // namespace cadhost

@@ -7,6 +7,7 @@
 #include "cadui/dialog.h"
 #include "cadui/presenter.h"
 #include "cadui/script.h"
+#include "cadwin/printable.h"
 
 namespace cadhostui {
 
@@ -68,7 +69,7 @@ CWnd& mainFrame() {
 
 bool dialogLine(const std::string& line) {
     if (cadui::isAnswerLine(line)) {
-        cadhost::host().console().fail("No message box is open to take \"" + line + "\".");
+        cadhost::host().console().fail("No message box is open to take \"" + cadwin::shortened(line) + "\".");
         return true;
     }
     HWND dialog = cadui::newestModelessDialog();

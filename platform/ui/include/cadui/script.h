@@ -94,4 +94,11 @@ private:
     bool m_failed = false;
 };
 
+// A dialog program run on a script (UI_SCRIPT): its application object (AfxWinMain) with the dialogs driven
+// by the script's lines, the transcript on `out`. A script that cannot be read, a line that cannot be taken,
+// and lines left when the program has ended are named on `err`, and the status is then 1; otherwise it is
+// the program's own.
+int runProgramScript(const std::string& program, const std::string& path, std::ostream& out,
+                     std::ostream& err);
+
 }  // namespace cadui

@@ -1,8 +1,8 @@
-#include "cadhost/printable.h"
+#include "cadwin/printable.h"
 
 #include <cstdio>
 
-namespace cadhost {
+namespace cadwin {
 
 namespace {
 
@@ -27,17 +27,23 @@ std::size_t controlEscape(std::string_view text, std::size_t at, std::string& es
     return 0;
 }
 
+// At most the first `limit` bytes of the text: a character of UTF-8 that the cut would split goes whole.
+std::string_view cutAt(std::string_view text, std::size_t limit) {
+    while (limit > 0 && limit < text.size() && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80)
+        --limit;
+    return text.substr(0, limit);
+}
+
 }  // namespace
+
+std::string shortened(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    return std::string(cutAt(text, limit)) + "...";
+}
 
 std::string printable(std::string_view text, std::size_t limit) {
     const bool cut = text.size() > limit;
-    if (cut) {
-        text = text.substr(0, limit);
-        // Not inside a character of UTF-8.
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
-            text.remove_suffix(1);
-        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.remove_suffix(1);
-    }
+    if (cut) text = cutAt(text, limit);
     std::string out;
     out.reserve(text.size() + 8);
     std::string escape;
@@ -77,4 +83,4 @@ std::string terminalSafe(std::string_view text) {
     return out;
 }
 
-}  // namespace cadhost
+}  // namespace cadwin

@@ -1,0 +1,25 @@
+// Texts from files and from the user, as messages, listings and transcripts show them: nothing in them can
+// act on a terminal, and nothing is so long that the message around it is lost.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace cadwin {
+
+// Quotes and backslashes escaped with a backslash, control characters as \n, \t, \r or \xHH (those of
+// Latin-1's upper half as \u00HH); cut after `limit` bytes of the text, which then ends in "...".
+std::string printable(std::string_view text, std::size_t limit = std::string_view::npos);
+
+// What a message quotes of a line or a name: the first 80 bytes.
+inline constexpr std::size_t kQuotedLength = 80;
+
+// The text as it is, cut after `limit` bytes (not inside a character of UTF-8) and then ending in "...".
+std::string shortened(std::string_view text, std::size_t limit = kQuotedLength);
+
+// What is written to the terminal as it is: line breaks and tabs stay, every other control character is
+// escaped as above.
+std::string terminalSafe(std::string_view text);
+
+}  // namespace cadwin
