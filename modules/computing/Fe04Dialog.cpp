@@ -60,6 +60,8 @@ CFe04::CFe04(CWnd* pParent) : CAcUiDialog(IDD_FE04, pParent, nullptr) {}
 
 CFe04::~CFe04() = default;
 
+MODELESS_TOOL_LIFE_DEFINITIONS(CFe04, CAcUiDialog, theFe04Dialog)
+
 void CFe04::DoDataExchange(CDataExchange* pDX) {
     CAcUiDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_FE04_ARC_LENGTH, m_arcLength);
@@ -73,10 +75,6 @@ void CFe04::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_FE04_CALCULATE, m_btnCalculate);
 }
 
-LRESULT CFe04::OnAcadKeepFocus(WPARAM, LPARAM) {
-    return TRUE;
-}
-
 // The members hold what the last change read: the button is enabled only while they pass.
 void CFe04::OnCalculate() {
     m_arcLength = HeadArcLength(m_diameter, m_height, m_ly, m_lz);
@@ -84,23 +82,9 @@ void CFe04::OnCalculate() {
     UpdateData(TRUE);
 }
 
-void CFe04::OnCloseButton() {
-    DestroyWindow();
-}
-
 template <std::size_t Field>
 void CFe04::OnEditChange() {
     paramdlg::RunCheck<CFe04>(*this, kChecks[Field], kValues, {});
-}
-
-void CFe04::OnDestroy() {
-    CAcUiDialog::OnDestroy();
-    theFe04Dialog = nullptr;
-}
-
-void CFe04::PostNcDestroy() {
-    CAcUiDialog::PostNcDestroy();
-    delete this;
 }
 
 void YRFE04() {

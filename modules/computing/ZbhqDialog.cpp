@@ -64,6 +64,8 @@ Czbhq::Czbhq(CWnd* pParent) : CAcUiDialog(IDD_ZBHQ, pParent, nullptr) {}
 
 Czbhq::~Czbhq() = default;
 
+MODELESS_TOOL_LIFE_DEFINITIONS(Czbhq, CAcUiDialog, theZbhqDialog)
+
 void Czbhq::DoDataExchange(CDataExchange* pDX) {
     CAcUiDialog::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_ZBHQ_DIVIDE_X, m_divideX);
@@ -77,10 +79,6 @@ void Czbhq::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_ZBHQ_SELECT, m_selectButton);
 }
 
-LRESULT Czbhq::OnAcadKeepFocus(WPARAM, LPARAM) {
-    return TRUE;
-}
-
 // The pictures, and the division controls as the members last read have them; the draw button only asks
 // for a chosen division here, whatever its step.
 void Czbhq::OnActivate(UINT state, CWnd* other, BOOL minimized) {
@@ -92,20 +90,6 @@ void Czbhq::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     EnableItem(*this, IDC_ZBHQ_DRAW, m_divideX != 0 || m_divideY != 0);
     EnableDivision(m_divideX, IDC_ZBHQ_STEP_X, IDC_ZBHQ_STEP_X_LABEL);
     EnableDivision(m_divideY, IDC_ZBHQ_STEP_Y, IDC_ZBHQ_STEP_Y_LABEL);
-}
-
-void Czbhq::OnDestroy() {
-    CAcUiDialog::OnDestroy();
-    theZbhqDialog = nullptr;
-}
-
-void Czbhq::PostNcDestroy() {
-    CAcUiDialog::PostNcDestroy();
-    delete this;
-}
-
-void Czbhq::OnCloseButton() {
-    DestroyWindow();
 }
 
 void Czbhq::ApplySaveButtonRule() {

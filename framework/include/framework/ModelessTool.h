@@ -8,6 +8,25 @@
 #include "cadhostui/hostui.h"
 #include "framework/PreparedResultCommand.h"
 
+// The life every tool dialog lives alike, for a class that declares these four handlers: it keeps the host's
+// focus, its close button destroys its window, the window's destruction runs the base handling and clears
+// the module's pointer, and the object frees itself last, after which nothing touches it.
+#define MODELESS_TOOL_LIFE_DEFINITIONS(Class, Base, pointer) \
+    LRESULT Class::OnAcadKeepFocus(WPARAM, LPARAM) {         \
+        return TRUE;                                         \
+    }                                                        \
+    void Class::OnCloseButton() {                            \
+        DestroyWindow();                                     \
+    }                                                        \
+    void Class::OnDestroy() {                                \
+        Base::OnDestroy();                                   \
+        pointer = nullptr;                                   \
+    }                                                        \
+    void Class::PostNcDestroy() {                            \
+        Base::PostNcDestroy();                               \
+        delete this;                                         \
+    }
+
 template <class Tool>
 void ShowTool(Tool*& tool, UINT templateId) {
     if (tool != nullptr) {

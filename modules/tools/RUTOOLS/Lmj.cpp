@@ -75,13 +75,11 @@ CLmj::CLmj(CWnd* pParent) : CAcUiDialog(IDD_LMJ, pParent, nullptr) {}
 
 CLmj::~CLmj() = default;
 
+MODELESS_TOOL_LIFE_DEFINITIONS(CLmj, CAcUiDialog, theLmjDialog)
+
 void CLmj::DoDataExchange(CDataExchange* pDX) {
     CAcUiDialog::DoDataExchange(pDX);
     paramdlg::Exchange<CLmj>(*this, pDX, kExchange);
-}
-
-LRESULT CLmj::OnAcadKeepFocus(WPARAM, LPARAM) {
-    return TRUE;
 }
 
 // The true angle of the four points; points that make no faces are refused and the last result stays.
@@ -96,10 +94,6 @@ void CLmj::OnCalculate() {
     m_result = *angle;
     UpdateData(FALSE);
     UpdateData(TRUE);
-}
-
-void CLmj::OnCloseButton() {
-    DestroyWindow();
 }
 
 void CLmj::OnEditChange() {
@@ -127,15 +121,4 @@ void CLmj::OnActivate(UINT state, CWnd* other, BOOL minimized) {
     m_pick2.AutoLoad();
     m_pick3.AutoLoad();
     m_pick4.AutoLoad();
-}
-
-void CLmj::OnDestroy() {
-    CAcUiDialog::OnDestroy();
-    theLmjDialog = nullptr;
-}
-
-// The last the dialog hears of its window: nothing touches the object after this.
-void CLmj::PostNcDestroy() {
-    CAcUiDialog::PostNcDestroy();
-    delete this;
 }
