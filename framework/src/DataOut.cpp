@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "cad/ads.h"
 #include "cadui/dialog.h"
+#include "cadwin/files.h"
 
 namespace dataout {
 
@@ -44,22 +44,10 @@ std::string pathOf(const std::string& folder, const char* subfolder, const CStri
     return folder + subfolder + key.GetString() + extension;
 }
 
-// The temporary file beside a destination: its name and ".part", the name cut so that the whole stays
-// within the longest name the folder takes.
-std::string temporaryFor(const std::string& destination) {
-    const std::size_t slash = destination.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : destination.substr(0, slash + 1);
-    std::string name = destination.substr(folder.size());
-    const long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    const std::size_t room = static_cast<std::size_t>(longest > 0 ? longest : 255) - std::strlen(".part");
-    if (name.size() > room) name.resize(room);
-    return folder + name + ".part";
-}
-
 // Writes the whole of source to a fresh file and puts it in place of destination only once every byte has
 // been written, so that a failed copy leaves no half file behind.
 bool copyWhole(std::FILE* source, const std::string& destination) {
-    const std::string temporary = temporaryFor(destination);
+    const std::string temporary = cadwin::TemporaryBeside(destination, "", ".part");
     std::FILE* target = std::fopen(temporary.c_str(), "wb");
     if (target == nullptr) return false;
     char buffer[8192];

@@ -11,12 +11,13 @@
 #include "cadoffice/wordprocessor.h"
 #include "cadui/afx.h"
 #include "cadwin/codepage.h"
+#include "cadwin/files.h"
 #include "framework/ModelessTool.h"
 
 void WritePointsTxt(const std::string& path, int count, std::span<const vo6::Point3> points, int divideX,
                     int divideY, double stepX, double stepY) {
     // Written beside the target and renamed into place: a failure leaves no half list.
-    const std::string temporary = path + ".part";
+    const std::string temporary = cadwin::TemporaryBeside(path, "", ".part");
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) return;
     const vo6::PointListFacts facts{path, count, divideX != 0, divideY != 0, stepX, stepY};

@@ -59,6 +59,15 @@ TEST_F(TextExport, WritesThePointsSortedByXAfterTheKnownDataInCodePage936) {
                                                 "3.33  4.00  0.00"}));
 }
 
+// A name as long as the file system takes (255 bytes) is saved: the temporary file beside it must fit too.
+TEST_F(TextExport, ANameAsLongAsAFileNameCanBeIsSaved) {
+    const std::string path = result(std::string(251, 'p') + ".txt");
+    const std::string transcript = run({"@click OK", path});
+    EXPECT_TRUE(contains(transcript, "结果数据已成功写入文件")) << transcript;
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Rumo" / "Result"), fs::directory_iterator()), 1);
+}
+
 TEST_F(TextExport, ACancelledFileDialogWritesNothing) {
     const std::string transcript = run({"@click OK", "^C"});
     EXPECT_FALSE(contains(transcript, "[alert]")) << transcript;
@@ -275,6 +284,14 @@ TEST_F(DocumentExport, AFailingCallEndsTheExportShowsTheWordProcessorAndHoldsNot
         // The tool is still there, its list as it was.
         EXPECT_EQ(rows().size(), 3u);
     }
+}
+
+TEST_F(DocumentExport, ANameAsLongAsAFileNameCanBeIsSaved) {
+    const std::string path = result(std::string(251, 'p') + ".doc");
+    const std::string transcript = run({"@click OK", path});
+    EXPECT_TRUE(contains(transcript, "结果数据已成功写入文件")) << transcript;
+    EXPECT_FALSE(contains(transcript, "[message]")) << transcript;
+    EXPECT_TRUE(fs::exists(path));
 }
 
 TEST_F(DocumentExport, WithoutTheWordProcessorTheUserIsToldAndNothingIsWritten) {

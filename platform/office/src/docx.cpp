@@ -6,12 +6,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cadwin/codepage.h"
+#include "cadwin/files.h"
 #include "document.h"
 
 namespace cadoffice {
@@ -209,8 +211,9 @@ std::vector<std::pair<std::string, std::string>> packageParts(const Flow& body) 
 
 bool writeDocx(const Flow& body, const std::string& path, std::string& error) {
     const fs::path target(path);
+    // libzip writes the archive to a file of its own beside ours, our name and ".XXXXXX", then renames it.
     const fs::path temporary =
-        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+        cadwin::TemporaryBeside(path, ".", "." + std::to_string(::getpid()) + ".tmp", std::strlen(".XXXXXX"));
     // The parts must live until the archive is closed: libzip reads them then.
     const std::vector<std::pair<std::string, std::string>> parts = packageParts(body);
     int code = 0;

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "cadhost/dxf.h"
+#include "cadwin/files.h"
 #include "codepage.h"
 
 namespace cadhost::dxf {
@@ -545,14 +546,7 @@ bool writeFile(const Drawing& drawing, const std::string& path, std::string& err
     if (!text) return false;
     namespace fs = std::filesystem;
     const fs::path target(path);
-    // ".NAME.PID.tmp", the name cut so that the whole stays within the longest name a folder takes.
-    const std::string suffix = "." + std::to_string(::getpid()) + ".tmp";
-    std::string name = target.filename().string();
-    const long longest =
-        ::pathconf(target.parent_path().empty() ? "." : target.parent_path().c_str(), _PC_NAME_MAX);
-    const std::size_t room = static_cast<std::size_t>(longest > 0 ? longest : 255) - suffix.size() - 1;
-    if (name.size() > room) name.resize(room);
-    const fs::path temporary = target.parent_path() / ("." + name + suffix);
+    const fs::path temporary = cadwin::TemporaryBeside(path, ".", "." + std::to_string(::getpid()) + ".tmp");
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) {
         error = std::strerror(errno) + std::string(".");
