@@ -18,7 +18,7 @@ void CBlankDiameterDialog::DoDataExchange(CDataExchange* pDX) {
     calc::ExchangeRowLabels(pDX, m_rowLabels, 8);
     DDX_Control(pDX, IDC_PICTURE, m_pictureStatic);
     calc::ExchangeNoteLines(pDX, m_noteLines);
-    calc::ExchangeValues(pDX, m_values, 8);
+    calc::Shell<CBlankDiameterDialog>::exchangeValues(*this, pDX);
     DDX_CBIndex(pDX, IDC_SOLIDTYPE, m_solidType);
 }
 

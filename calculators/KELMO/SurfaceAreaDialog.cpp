@@ -19,7 +19,7 @@ void CSurfaceAreaDialog::DoDataExchange(CDataExchange* pDX) {
     calc::ExchangeRowEdits(pDX, m_rowEdits, 6);
     DDX_Control(pDX, IDC_PICTURE, m_pictureStatic);
     DDX_CBIndex(pDX, IDC_SOLIDTYPE, m_solidType);
-    calc::ExchangeValues(pDX, m_values, 6);
+    calc::Shell<CSurfaceAreaDialog>::exchangeValues(*this, pDX);
 }
 
 BEGIN_MESSAGE_MAP(CSurfaceAreaDialog, CDialog)

@@ -45,11 +45,28 @@ struct Shell {
     // Note lines 217 to 220 as lines 0 to 3.
     static CStatic& noteLine(Dialog& d, int line) { return d.m_noteLines[3 - line]; }
 
-    // The type shown: the list's empty entry and no selection at all are no type (0).
-    static const SolidType* type(const Dialog& d) {
+    // The type of a list entry: the empty entry and no selection at all are no type (0).
+    static const SolidType* typeAt(int entry) {
         const auto& types = program().types;
-        if (d.m_solidType < 1 || d.m_solidType > static_cast<int>(types.size())) return nullptr;
-        return &types[static_cast<std::size_t>(d.m_solidType - 1)];
+        if (entry < 1 || entry > static_cast<int>(types.size())) return nullptr;
+        return &types[static_cast<std::size_t>(entry - 1)];
+    }
+    // The type of the last reading.
+    static const SolidType* type(const Dialog& d) { return typeAt(d.m_solidType); }
+    static int listedEntry(Dialog& d) {
+        return static_cast<CComboBox*>(d.GetDlgItem(IDC_SOLIDTYPE))->GetCurSel();
+    }
+    // Rows 1 to this one are the type's.
+    static int usedRows(const SolidType* type) {
+        return type != nullptr ? static_cast<int>(type->labels.size()) : 0;
+    }
+
+    // The numbers of the rows: into the controls every row; read back only the rows of the type the list
+    // shows, whichever order the program reads its members in. A row the type does not use is disabled,
+    // and what it holds is neither read nor blamed.
+    static void exchangeValues(Dialog& d, CDataExchange* pDX) {
+        const int rows = pDX->m_bSaveAndValidate ? usedRows(typeAt(listedEntry(d))) : program().rows;
+        ExchangeValues(pDX, d.m_values, rows);
     }
 
     static BOOL initDialog(Dialog& d) {
@@ -100,10 +117,10 @@ struct Shell {
         const bool read = d.UpdateData(TRUE) != FALSE;
         // A reading that stopped at a field that is not a number may not have reached the list: the type is
         // the one the list shows, whatever else was read.
-        if (!read) d.m_solidType = static_cast<CComboBox*>(d.GetDlgItem(IDC_SOLIDTYPE))->GetCurSel();
+        if (!read) d.m_solidType = listedEntry(d);
         d.m_resultEdit.SetWindowText("");
         const SolidType* shown = type(d);
-        const int used = shown != nullptr ? static_cast<int>(shown->labels.size()) : 0;
+        const int used = usedRows(shown);
         for (int row = 1; row <= program().rows; ++row) {
             const bool enabled = row <= used;
             rowLabel(d, row).EnableWindow(enabled);
@@ -122,7 +139,8 @@ struct Shell {
 
     static bool validateInputs(Dialog& d) { return check(d, d.UpdateData(TRUE) != FALSE); }
 
-    // The type's checks on the values read; a reading that failed fails too (the framework has said why).
+    // The type's checks on the values read; a reading that failed, in a row of the type, fails too (the
+    // framework has said why).
     static bool check(Dialog& d, bool read) {
         CWnd* calculate = d.GetDlgItem(IDC_CALCULATE);
         if (!read) {

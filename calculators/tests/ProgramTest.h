@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -74,6 +75,15 @@ protected:
         std::snprintf(text, sizeof text, "%.15g", value);
         return text;
     }
+    // The first case of a type with the most rows, and of one with the fewest.
+    static const Case& widest() {
+        return *std::max_element(Traits::cases().begin(), Traits::cases().end(), fewerRows);
+    }
+    static const Case& narrowest() {
+        return *std::min_element(Traits::cases().begin(), Traits::cases().end(), fewerRows);
+    }
+    static bool fewerRows(const Case& a, const Case& b) { return a.values.size() < b.values.size(); }
+
     // Chooses a type and enters its values, row after row, as a person pastes them.
     static void enter(Actions& a, int type, const std::vector<double>& values) {
         a.select(IDC_SOLIDTYPE, type);

@@ -63,13 +63,13 @@ TEST_F(KeldaTest, ChecksShowTheirPairAndDisableTheCalculationUntilTheValuesPass)
 }
 
 TEST_F(KeldaTest, NumbersAreReadBeforeTheList) {
-    // With a row that does not read, the exchange stops before the list's index: the members keep the type
-    // they had, and the handler takes the one the list shows.
+    // With a row of the listed type (22: d and h) that does not read, the exchange stops before the list's
+    // index: the members keep the type they had, and the handler takes the one the list shows.
     run([&](Actions& a, CBlankDiameterDialog& dialog) {
         enter(a, 1, {100, 50});
         a.set(editOf(2), "x");
         CComboBox* list = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_SOLIDTYPE));
-        list->SetCurSel(21);
+        list->SetCurSel(22);
         EXPECT_FALSE(dialog.UpdateData(TRUE));
         EXPECT_EQ(dialog.m_solidType, 1);
         EXPECT_EQ(dialog.m_values[0], 100);

@@ -69,12 +69,8 @@ TYPED_TEST_P(ProgramTest, UnusedRowsKeepTheirValuesAndTheResultStaysUntilTheType
     this->run([&](Actions& a, auto& dialog) {
         const int rows = this->program().rows;
         // A type of every row, then one of fewer rows: the others keep text and value, disabled.
-        const Case* widest = &TypeParam::cases().front();
-        const Case* narrow = widest;
-        for (const Case& c : TypeParam::cases()) {
-            if (c.values.size() > widest->values.size()) widest = &c;
-            if (c.values.size() < narrow->values.size()) narrow = &c;
-        }
+        const Case* widest = &this->widest();
+        const Case* narrow = &this->narrowest();
         this->enter(a, widest->type, widest->values);
         a.select(IDC_SOLIDTYPE, narrow->type);
         const int last = static_cast<int>(widest->values.size());
@@ -94,6 +90,56 @@ TYPED_TEST_P(ProgramTest, UnusedRowsKeepTheirValuesAndTheResultStaysUntilTheType
         a.click(IDC_CALCULATE);
         EXPECT_EQ(this->text(a, IDC_RESULT), widest->result);
         EXPECT_LE(last, rows);
+    });
+}
+
+// What is left in a row the chosen type does not use is neither read nor blamed: no message, "计 算" stays
+// enabled, also for the empty entry; a type that uses the row reads it again.
+TYPED_TEST_P(ProgramTest, ARowTheTypeDoesNotUseIsNeitherReadNorBlamed) {
+    const Case& widest = this->widest();
+    const Case& narrow = this->narrowest();
+    const int last = static_cast<int>(widest.values.size());
+    const std::string first = this->number(narrow.values[0]);
+    const struct {
+        const char* what;
+        std::function<void(Actions&)> act;
+        bool refused;     // the framework said the text is not a number
+        bool calculates;  // "计 算" enabled
+        std::string result;
+    } steps[] = {
+        {"not a number in the last row", [&](Actions& a) { a.set(this->editOf(last), "x"); }, true, false,
+         ""},
+        {"a type without that row", [&](Actions& a) { a.select(IDC_SOLIDTYPE, narrow.type); }, false, true,
+         ""},
+        {"row 1 pasted", [&](Actions& a) { a.set(this->editOf(1), first); }, false, true, ""},
+        {"row 1's last key typed again",
+         [&](Actions& a) {
+             a.back(this->editOf(1), 1);
+             a.type(this->editOf(1), first.substr(first.size() - 1));
+         },
+         false, true, ""},
+        {"计 算", [&](Actions& a) { a.click(IDC_CALCULATE); }, false, true, narrow.result},
+        {"the empty entry", [&](Actions& a) { a.select(IDC_SOLIDTYPE, 0); }, false, true, ""},
+        {"the type of that row again", [&](Actions& a) { a.select(IDC_SOLIDTYPE, widest.type); }, true, false,
+         ""},
+        {"row 1 as it was", [&](Actions& a) { a.set(this->editOf(1), this->number(widest.values[0])); }, true,
+         false, ""},
+        {"the row mended", [&](Actions& a) { a.set(this->editOf(last), this->number(widest.values.back())); },
+         false, true, ""},
+        {"计 算 again", [&](Actions& a) { a.click(IDC_CALCULATE); }, false, true, widest.result},
+    };
+    this->run([&](Actions& a, auto&) {
+        ASSERT_LT(static_cast<int>(narrow.values.size()), last);
+        this->enter(a, widest.type, widest.values);
+        for (const auto& step : steps) {
+            this->presenter.messages.clear();
+            step.act(a);
+            EXPECT_EQ(this->presenter.messages, step.refused ? std::vector<std::string>{cadui::kNotANumber}
+                                                             : std::vector<std::string>{})
+                << step.what;
+            EXPECT_EQ(this->enabled(a, IDC_CALCULATE), step.calculates) << step.what;
+            EXPECT_EQ(this->text(a, IDC_RESULT), step.result) << step.what;
+        }
     });
 }
 
@@ -272,6 +318,7 @@ TYPED_TEST_P(ProgramTest, ThePicturesHaveTheirSizesAndColours) {
 REGISTER_TYPED_TEST_SUITE_P(ProgramTest, EveryTypeShowsItsRowsAndPictureAndComputesItsResult,
                             AtStartNoTypeIsChosenAndTheEmptyEntryReturnsThere,
                             UnusedRowsKeepTheirValuesAndTheResultStaysUntilTheTypeChanges,
+                            ARowTheTypeDoesNotUseIsNeitherReadNorBlamed,
                             TheHelpPagesGoRoundInOneCycleAcrossTypeChanges, TheSystemMenuOpensTheAboutBox,
                             ATypeChangeChecksTheNewTypeAtOnce, AFieldThatIsNotANumberDisablesTheCalculation,
                             AfterAFieldThatDoesNotReadTheChosenTypeIsTheOneComputed,

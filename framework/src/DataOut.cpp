@@ -6,7 +6,9 @@
 
 #include "cad/ads.h"
 #include "cadui/dialog.h"
+#include "cadwin/codepage.h"
 #include "cadwin/files.h"
+#include "cadwin/printable.h"
 
 namespace dataout {
 
@@ -17,8 +19,10 @@ std::string HostFolderFromExecutable(const std::string& executablePath) {
 
 bool IsPlainFileName(const std::string& key) {
     if (key.empty() || key == "." || key == "..") return false;
-    for (const char c : key) {
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    // Judged by its characters: a key that is not UTF-8 would name its files with bytes nobody typed.
+    if (cadwin::validUtf8(key) != key) return false;
+    for (std::size_t at = 0; at < key.size(); ++at) {
+        if (key[at] == '/' || key[at] == '\\' || cadwin::controlCharacterLength(key, at) > 0) return false;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "cadwin/printable.h"
 #include "framework/DataOut.h"
 #include "support/HostSession.h"
 
@@ -21,13 +22,20 @@ TEST(DataOut, HostFolderIsTheExecutablesPathTrimmedByTheCharactersOfItsName) {
     EXPECT_EQ(dataout::HostFolderFromExecutable(""), "");
 }
 
+// Control characters are judged as characters of UTF-8: the bytes 0x80 to 0x9F inside a Chinese character
+// ("三" is E4 B8 89, "锥" E9 94 A5) or after another lead byte (U+0100) are none.
 TEST(DataOut, OnlyPlainFileNamesAreKeys) {
-    for (const char* key : {"HEA01", "MI05A", "hea09", "三棱锥", "A B"})
+    for (const char* key : {"HEA01", "MI05A", "hea09", "三棱锥", "A B", "K\u00A0X", "K\u0100X", "\uFFFD"})
         EXPECT_TRUE(dataout::IsPlainFileName(key)) << key;
-    for (const char* key : {"", ".", "..", "../HEA01", "a/b", "a\\b", "tab\there", "bell\a"}) {
-        EXPECT_FALSE(dataout::IsPlainFileName(key)) << key;
+    for (const char* key : {"", ".", "..", "../HEA01", "a/b", "a\\b", "tab\there", "bell\a", "del\x7f",
+                            "K\u0085X", "\u0080", "K\u009F"}) {
+        EXPECT_FALSE(dataout::IsPlainFileName(key)) << cadwin::printable(key);
     }
     EXPECT_FALSE(dataout::IsPlainFileName(std::string("HE\0A01", 6)));
+    // Not UTF-8: the key of code page 936 for "测试", a lone continuation byte, a cut character, a NUL
+    // written long.
+    for (const char* key : {"\xB2\xE2\xCA\xD4", "K\x85X", "K\xE4\xB8", "HE\xC0\x80"})
+        EXPECT_FALSE(dataout::IsPlainFileName(key)) << cadwin::printable(key);
 }
 
 class DataOutFolder : public ::testing::Test {

@@ -24,14 +24,14 @@ void Print(const std::string& text) {
 }
 
 // The frame of the three commands: the module's resources current, the dialog on the command's stack with
-// the host's main window as parent. The command goes on only when the dialog ends with OK; whatever it
-// keeps on its own stack goes before the dialog does.
+// the host's main window as parent. The command goes on only when the dialog ends with OK and its name can
+// name the files; whatever it keeps on its own stack goes before the dialog does.
 template <class Dialog, class Preset, class Body>
 void RunComputingCommand(Preset preset, Body body) {
     const ModuleResourceScope resources;
     Dialog dialog(CWnd::FromHandle(adsw_acadMainWnd()));
     preset(dialog);
-    if (dialog.DoModal() != IDOK) return;
+    if (dialog.DoModal() != IDOK || !AcceptFileName(dialog.m_fileName.str())) return;
     body(dialog);
 }
 

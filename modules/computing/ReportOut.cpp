@@ -175,6 +175,12 @@ void CReportOut::SaveDrawingAs() {
     if (!hostEdge().command(SaveAsCommand(*chosen, exists, current))) hostEdge().alert(kSaveFailed);
 }
 
+bool AcceptFileName(std::string_view name) {
+    if (name.find('\0') == std::string_view::npos) return true;
+    hostEdge().alert(kBadFileName);
+    return false;
+}
+
 std::string DefaultSavePath(std::string_view foundHostProgram, std::string_view key) {
     if (foundHostProgram.empty()) return std::string(key);
     constexpr std::string_view program = "acad.exe";

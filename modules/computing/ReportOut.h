@@ -23,6 +23,7 @@ inline constexpr char kWriteFailed[] = "写报告文件失败";
 inline constexpr char kSaveFailed[] = "存盘失败";
 inline constexpr char kConvertFailed[] = "转变字符失败";
 inline constexpr char kPathDialogTitle[] = "选择文件保存位置及文件名";
+inline constexpr char kBadFileName[] = "文件名称不合法";
 
 class CReportOut {
   public:
@@ -83,6 +84,10 @@ class CReportOut {
     bool m_writeFailed = false;
     bool m_failureShown = false;
 };
+
+// Whether a name the user typed may become a file name (the report's and drawing's, the point list's): not
+// when it holds a NUL byte, which would name the file by what comes before it. A refused name is told.
+bool AcceptFileName(std::string_view name);
 
 // Where both path dialogs start: the host's folder (the found path of "acad.exe" with every trailing
 // character that occurs in "acad.exe" removed), then Rumo/Result/, then the key; the key alone when the

@@ -166,6 +166,7 @@ void Czbhq::OnDrawDivisionLines() {
 // The rows go out sorted by x; the tool stays open with its list as it was.
 void Czbhq::OnSavePoints() {
     UpdateData(TRUE);
+    if (!vo6::AcceptFileName(m_fileName.str())) return;
     const int count = m_pointList.GetCount();
     std::vector<std::string> rows;
     for (int row = 0; row < count; ++row) {

@@ -4,27 +4,32 @@
 
 namespace cadwin {
 
-namespace {
-
-// The escape of a control character at text[at] (C0, DEL, or a C1 character in UTF-8) and how many bytes
-// it takes; nothing for any other character.
-std::size_t controlEscape(std::string_view text, std::size_t at, std::string& escape) {
+std::size_t controlCharacterLength(std::string_view text, std::size_t at) {
     const auto c = static_cast<unsigned char>(text[at]);
-    char buffer[8];
-    if (c < 0x20 || c == 0x7F) {
-        std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
-        escape = buffer;
-        return 1;
-    }
+    if (c < 0x20 || c == 0x7F) return 1;
     if (c == 0xC2 && at + 1 < text.size()) {
         const auto next = static_cast<unsigned char>(text[at + 1]);
-        if (next >= 0x80 && next <= 0x9F) {
-            std::snprintf(buffer, sizeof buffer, "\\u%04X", next);
-            escape = buffer;
-            return 2;
-        }
+        if (next >= 0x80 && next <= 0x9F) return 2;
     }
     return 0;
+}
+
+namespace {
+
+// The escape of the control character at text[at] and how many bytes it takes; nothing for any other
+// character.
+std::size_t controlEscape(std::string_view text, std::size_t at, std::string& escape) {
+    const std::size_t length = controlCharacterLength(text, at);
+    if (length == 0) return 0;
+    // A C1 character is shown by its code point, which is the second byte of its UTF-8.
+    const auto code = static_cast<unsigned char>(text[at + length - 1]);
+    char buffer[8];
+    if (length == 1)
+        std::snprintf(buffer, sizeof buffer, "\\x%02X", code);
+    else
+        std::snprintf(buffer, sizeof buffer, "\\u%04X", code);
+    escape = buffer;
+    return length;
 }
 
 // At most the first `limit` bytes of the text: a character of UTF-8 that the cut would split goes whole.

@@ -33,8 +33,8 @@ namespace dataout {
 // character that occurs in "acad.exe" is removed. Empty when the executable was not found.
 std::string HostFolderFromExecutable(const std::string& executablePath);
 
-// A key names a file in the result folders only when it is a plain file name: not empty, no folder
-// separator, not "." or "..", no control character (a NUL byte among them).
+// A key names a file in the result folders only when it is a plain file name: well-formed UTF-8, not empty,
+// no folder separator, not "." or "..", no control character (C0 with the NUL byte, DEL, C1).
 bool IsPlainFileName(const std::string& key);
 
 }  // namespace dataout

@@ -16,6 +16,7 @@
 namespace cadhost {
 namespace {
 
+using namespace std::string_literals;
 using test::contains;
 using test::LoftingTool;
 using vo6::test::AsReportFile;
@@ -66,6 +67,16 @@ TEST_F(TextExport, ANameAsLongAsAFileNameCanBeIsSaved) {
     EXPECT_TRUE(contains(transcript, "结果数据已成功写入文件")) << transcript;
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Rumo" / "Result"), fs::directory_iterator()), 1);
+}
+
+// The name is refused before the file dialog, which would propose it cut at the NUL ("HE.txt"); the line
+// meant for the dialog reaches the command prompt, and the tool stays open.
+TEST_F(TextExport, ANameWithANulByteIsRefusedAndNothingIsWritten) {
+    run({"@set 201 HE\0B01"s});
+    const std::string transcript = run({"@click OK", ""});
+    EXPECT_EQ(transcript, "Command: @click OK\n[alert] 文件名称不合法\nCommand: \n") << transcript;
+    EXPECT_TRUE(fs::is_empty(folder / "Rumo" / "Result"));
+    EXPECT_EQ(rows().size(), 4u);
 }
 
 TEST_F(TextExport, ACancelledFileDialogWritesNothing) {

@@ -14,6 +14,7 @@
 namespace cadhost {
 namespace {
 
+using namespace std::string_literals;
 using vo6::test::SetShortVariable;
 using vo6::test::ShortVariable;
 
@@ -99,6 +100,33 @@ TEST_F(ComputingModule, TheUsersDrawingVariablesAreBackAfterEveryCommand) {
     }
     EXPECT_EQ(faces, 21u + 21u + 10u + 2u);
     EXPECT_EQ(arcs, 2u);
+}
+
+// A name with a NUL byte would name the files by what comes before it ("HE" for "HE\0B04"): refused once the
+// dialog is accepted, before anything is drawn, asked or written.
+TEST_F(ComputingModule, ANameWithANulByteIsRefusedAndTheCommandDeliversNothing) {
+    testing::HostSession session({}, false, options);
+    ASSERT_EQ(session.run({"LOAD " + kModule}), 0);
+    session.takeTranscript();
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+    } runs[] = {
+        {"transition", {"YRHEB04", "@set 208 HE\0B04"s, "@select 203 1", "@click OK", "", ""}},
+        {"star", {"YRHEA04", "@set 201 HE\0A04"s, "@click OK", "", ""}},
+        {"helicoid", {"RUVO6.YRMI01", "@type 201 \0"s, "@click OK", "", ""}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        EXPECT_EQ(session.run(run.lines), 0);
+        // The two lines meant for the file dialogs reach the command prompt.
+        const std::string transcript = session.takeTranscript();
+        EXPECT_TRUE(transcript.ends_with("Dialog: @click OK\n[alert] 文件名称不合法\nCommand: \nCommand: \n"))
+            << transcript;
+        EXPECT_FALSE(contains(transcript, "选择文件保存位置及文件名")) << transcript;
+    }
+    EXPECT_TRUE(drawingOf(*host().documents().current()->database()).modelSpace().entities.empty());
+    EXPECT_TRUE(fs::is_empty(folder / "Rumo" / "Result"));
 }
 
 TEST_F(ComputingModule, WithoutItsLabelDrawingTheHelicoidIsDrawnReportedAndSavedAllTheSame) {

@@ -12,6 +12,11 @@ namespace cadwin {
 // Latin-1's upper half as \u00HH); cut after `limit` bytes of the text, which then ends in "...".
 std::string printable(std::string_view text, std::size_t limit = std::string_view::npos);
 
+// The length in bytes of the control character that starts text[at]: C0 and DEL (one byte) or C1, U+0080
+// to U+009F (two bytes of UTF-8); 0 for any other character. Bytes 0x80 to 0x9F that continue another
+// character (most Chinese characters have one) are no control characters.
+std::size_t controlCharacterLength(std::string_view text, std::size_t at);
+
 // What a message quotes of a line or a name: the first 80 bytes.
 inline constexpr std::size_t kQuotedLength = 80;
 
