@@ -20,6 +20,7 @@ PROGRAMS = {"splashanim": os.environ["SPLASHANIM"], "splashstill": os.environ["S
 ARTEFACTS = os.environ["ARTEFACT_DIR"]
 # The greeting's colours as the display shows them; the welcome picture holds none of them.
 GREETING = {(255, 255, 255): "white", (255, 0, 0): "red", (255, 255, 0): "yellow"}
+TASK_BAR = ("_NET_WM_STATE", "_NET_WM_NAME", "WM_NAME", "_NET_WM_ICON_NAME", "WM_ICON_NAME")
 
 
 def artefact(name):
@@ -31,6 +32,20 @@ def artefact(name):
 def check(what, actual, expected):
     if actual != expected:
         raise Failure("%s: %r, expected %r" % (what, actual, expected))
+
+
+def wait_for(what, actual, expected):
+    """Looks at actual() until it is as expected (the display may take a moment to show it); fails, saying how
+    it was last, when it never is."""
+    last = []
+
+    def matches():
+        last[:] = [actual()]
+        return last[0] == expected
+    try:
+        wait_until(what, matches)
+    except Failure:
+        check(what, last[0], expected)
 
 
 def output(display, *command):
@@ -52,6 +67,13 @@ def window_of(display, program):
 
 def window_property(display, window, name):
     return output(display, "xprop", "-id", window, name).decode().strip()
+
+
+def task_bar_entry(display, window):
+    """What a task bar reads of the window: its state (which may say to skip it) and the names it may show
+    for it (the window's name, which a title bar shows as well, and its name iconified); "" where unset."""
+    lines = output(display, "xprop", "-id", window, "-notype", *TASK_BAR).decode().splitlines()
+    return dict(line.replace(":  not found.", " = ").split(" = ", 1) for line in lines)
 
 
 def geometry(display, window):
@@ -136,8 +158,8 @@ class Program:
 
 
 def shown(display, name, size, title):
-    """The program's window: centred on the screen at its size, without a frame, named for the task bar by
-    the title, with a 32 × 32 icon."""
+    """The program's window: centred on the screen at its size, without a frame, with a 32 × 32 icon, and
+    listed in the task bar under the title."""
     program = Program(name, display.env)
     window = window_of(display, name)
     width, height = size
@@ -147,7 +169,9 @@ def shown(display, name, size, title):
     # The window manager's hints: no decorations at all (the second flag, the decorations field, is 0).
     hints = window_property(display, window, "_MOTIF_WM_HINTS").split("=")[1].split(",")
     check(name + "'s frame hints", (int(hints[0], 16) & 2, int(hints[2], 16)), (2, 0))
-    check(name + "'s task-bar title", window_property(display, window, "WM_ICON_NAME"), 'WM_ICON_NAME(STRING) = "%s"' % title)
+    # The state comes as the window is mapped.
+    wait_for(name + "'s task-bar entry", lambda: task_bar_entry(display, window),
+             dict(dict.fromkeys(TASK_BAR, '"%s"' % title), _NET_WM_STATE=""))
     check(name + "'s icon", window_property(display, window, "_NET_WM_ICON").split("\n")[0].split("\t")[-1], "Icon (32 x 32):")
     return program, window
 
@@ -218,7 +242,6 @@ def case_splashstill(display):
     """The about-box picture at its natural size, cut off at the form's edge; Shift, then a click, end it."""
     for end in ("shift", "click"):
         program, window = shown(display, "splashstill", (513, 375), "splashstill")
-        check("splashstill's caption", display.xdo("getwindowname", window), "\n")
         picture = Picture.of(display, window)
         if end == "shift":
             picture.keep("splashstill")
