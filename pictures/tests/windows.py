@@ -20,6 +20,7 @@ PROGRAMS = {"splashanim": os.environ["SPLASHANIM"], "splashstill": os.environ["S
 ARTEFACTS = os.environ["ARTEFACT_DIR"]
 # The greeting's colours as the display shows them; the welcome picture holds none of them.
 GREETING = {(255, 255, 255): "white", (255, 0, 0): "red", (255, 255, 0): "yellow"}
+CYCLE = ("white", "red", "yellow")  # the greeting's colours in the order it takes them, and round again
 TASK_BAR = ("_NET_WM_STATE", "_NET_WM_NAME", "WM_NAME", "_NET_WM_ICON_NAME", "WM_ICON_NAME")
 
 
@@ -176,6 +177,13 @@ def shown(display, name, size, title):
     return program, window
 
 
+def drawn(picture):
+    """The about-box picture once it shows: the band's dark blue in the top-left corner, the paper in the
+    middle."""
+    red, _, blue = picture.at(0, 0)
+    return picture if red < 40 and blue > 80 and sum(picture.at(300, 200)) > 690 else None
+
+
 def keyboard_on(display, window):
     """The program takes the keyboard itself once its window shows."""
     wait_until("the keyboard on the window", lambda: display.xdo("getwindowfocus").strip() == window)
@@ -195,36 +203,47 @@ def greeting_seen(display, window, last):
 
 
 def case_splashanim_click(display):
-    """The welcome picture: the greeting changes its place, size and colour on the screen, and a click on it
-    ends the program."""
+    """The welcome picture: the greeting changes its place, size and colour on the screen in the order of its
+    cycle, and a click on it ends the program."""
     program, window = shown(display, "splashanim", (519, 400), "duzadavu")
-    # The screenshots are the very pictures the greeting was seen in: the screen has moved on since.
-    colour, box, picture = greeting_seen(display, window, None)
-    picture.keep("splashanim")
-    seen = {colour: box}
-    while len(seen) < 3:
-        colour, box, picture = greeting_seen(display, window, colour)
-        seen[colour] = box
-        if len(seen) == 2:
-            picture.keep("splashanim_next")
-    # The two screenshots show the greeting in the first two colours it was seen in.
-    for name, expected in zip(("splashanim", "splashanim_next"), seen):
-        check(name + ".png's greeting", Picture.read(artefact(name)).ink()[0], expected)
+    # A busy machine may miss a step of the cycle between two pictures (white, then yellow): that shows
+    # nothing about the order. The greeting is watched until each step has been seen from one picture to
+    # the next, which a greeting cycling in another order never shows.
+    first = {}  # each colour's first picture, with the greeting's box in it
+    order = []  # the colours one picture after another
+    steps = set()  # the colours seen followed by the next of the cycle
+
+    def each_step():
+        colour, box, picture = greeting_seen(display, window, order[-1] if order else None)
+        first.setdefault(colour, (box, picture))
+        if order and colour == CYCLE[(CYCLE.index(order[-1]) + 1) % len(CYCLE)]:
+            steps.add(order[-1])
+        order.append(colour)
+        return len(steps) == len(CYCLE)
+    try:
+        wait_until("each step of the greeting's cycle", each_step)
+    except Failure as failure:
+        raise Failure("%s: seen %s, the cycle %s" % (failure, " ".join(order), " ".join(CYCLE)))
+    # The screenshots are the very pictures each colour was first seen in: the screen has moved on since.
+    for name, (_, picture) in first.items():
+        path = picture.keep("splashanim_" + name)
+        check(os.path.basename(path) + "'s greeting", Picture.read(path).ink()[0], name)
     # Where it is drawn: from its left and top edge on (an italic letter may lean a pixel or two either way).
     for name, (left, top) in {"white": (100, 140), "red": (120, 165), "yellow": (140, 190)}.items():
-        ink = seen[name]
+        ink = first[name][0]
         if not (left - 3 <= ink[0] <= left + 6 and top <= ink[1] <= top + 12):
             raise Failure("the %s greeting starts at %r, not near (%d, %d)" % (name, ink[:2], left, top))
     # Sized to its text at each size: the letters of 37 and 29 pixels are as much wider as they are higher
     # than those of 19, none cut off at the width of the smallest.
-    width = {name: ink[2] - ink[0] + 1 for name, ink in seen.items()}
+    width = {name: box[2] - box[0] + 1 for name, (box, _) in first.items()}
     for name, pixels in (("red", 29), ("yellow", 37)):
         ratio = width[name] / width["white"]
         if abs(ratio - pixels / 19) > 0.1:
             raise Failure("the %s greeting is %d pixels wide, %.2f times the white one's %d" %
                           (name, width[name], ratio, width["white"]))
-    # The click lands where the greeting is now, just after it moved there.
-    colour, ink, _ = greeting_seen(display, window, colour)
+    # The click aims where the greeting is now, just after it moved there (should the machine be too slow
+    # for that, the click lands on the picture, which ends the program as well).
+    _, ink, _ = greeting_seen(display, window, order[-1])
     display.xdo("mousemove", "--window", window, str((ink[0] + ink[2]) // 2), str((ink[1] + ink[3]) // 2),
                 "click", "1")
     program.ends_well()
@@ -242,7 +261,8 @@ def case_splashstill(display):
     """The about-box picture at its natural size, cut off at the form's edge; Shift, then a click, end it."""
     for end in ("shift", "click"):
         program, window = shown(display, "splashstill", (513, 375), "splashstill")
-        picture = Picture.of(display, window)
+        # The window is on the screen before it is drawn.
+        picture = wait_until("the about-box picture drawn", lambda: drawn(Picture.of(display, window)))
         if end == "shift":
             picture.keep("splashstill")
         # The picture's last two columns and last row are a dark stripe; below the title band the window's
