@@ -10,6 +10,8 @@ usage: windows.py CASE   (CASE: splashanim_click, splashanim_shift, splashstill,
 Environment: SPLASHANIM, SPLASHSTILL (the staged programs), ARTEFACT_DIR; PYTHONPATH holds desktop.py.
 """
 
+import ctypes
+import ctypes.util
 import os
 import subprocess
 import sys
@@ -88,6 +90,60 @@ def screen_size(display):
     return int(width), int(height)
 
 
+class Screen:
+    """The display's screen, its pixels read straight from the server: a test that looks at the screen several
+    times a second on a busy machine cannot wait each time for a program to start."""
+
+    class Image(ctypes.Structure):
+        """The leading fields of Xlib's XImage."""
+        _fields_ = [(name, ctypes.c_int) for name in ("width", "height", "xoffset", "format")] + [
+            ("data", ctypes.c_void_p)] + [(name, ctypes.c_int) for name in (
+                "byte_order", "bitmap_unit", "bitmap_bit_order", "bitmap_pad", "depth", "bytes_per_line",
+                "bits_per_pixel")] + [(name, ctypes.c_ulong) for name in ("red_mask", "green_mask", "blue_mask")]
+
+    opened = {}  # by the display's name
+
+    @classmethod
+    def of(cls, display):
+        name = display.env["DISPLAY"]
+        if name not in cls.opened:
+            cls.opened[name] = cls(name)
+        return cls.opened[name]
+
+    def __init__(self, name):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XGetImage.restype = ctypes.POINTER(Screen.Image)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XDestroyImage.argtypes = [ctypes.POINTER(Screen.Image)]
+        self.connection = self.x11.XOpenDisplay(name.encode())
+        if not self.connection:
+            raise Failure("cannot open the display " + name)
+        self.root = self.x11.XDefaultRootWindow(self.connection)
+
+    def rgb(self, x, y, width, height):
+        """The pixels of that part of the screen, row by row, three bytes each: red, green, blue."""
+        all_planes, z_pixmap = 0xFFFFFFFF, 2
+        image = self.x11.XGetImage(self.connection, self.root, x, y, width, height, all_planes, z_pixmap)
+        try:
+            got = image.contents
+            # The screen of the display the tests start: 24 bits of colour in 32, lowest byte first.
+            check("the screen's pixel format", (got.bits_per_pixel, got.byte_order, got.red_mask, got.green_mask,
+                                                got.blue_mask), (32, 0, 0xFF0000, 0xFF00, 0xFF))
+            data = ctypes.string_at(got.data, got.bytes_per_line * height)
+            rows = b"".join(data[row * got.bytes_per_line:row * got.bytes_per_line + width * 4]
+                            for row in range(height))
+        finally:
+            self.x11.XDestroyImage(image)
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = rows[2::4], rows[1::4], rows[0::4]
+        return bytes(rgb)
+
+
 class Picture:
     """Pixels as the screen showed them at one moment."""
 
@@ -99,11 +155,10 @@ class Picture:
         self.rgb = header[3]
 
     @classmethod
-    def of(cls, display, window):
-        """The window's client area as the screen shows it now."""
-        x, y, width, height = geometry(display, window)
-        return cls(output(display, "import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
-                          "+repage", "-depth", "8", "ppm:-"))
+    def of(cls, display, place):
+        """What the screen shows now at the place (x, y, width, height), such as a window's."""
+        x, y, width, height = place
+        return cls(b"P6\n%d %d\n255\n" % (width, height) + Screen.of(display).rgb(x, y, width, height))
 
     @classmethod
     def read(cls, path):
@@ -124,16 +179,26 @@ class Picture:
         """The greeting's colour and the box its pixels fill (left, top, right, bottom); None and None while
         it does not show."""
         boxes = {}
-        for y in range(self.height):
-            for x in range(self.width):
-                name = GREETING.get(self.at(x, y))
-                if name is None:
-                    continue
-                left, top, right, bottom = boxes.get(name, (x, y, x, y))
-                boxes[name] = (min(left, x), min(top, y), max(right, x), max(bottom, y))
+        for rgb, name in GREETING.items():
+            found = self.pixels(rgb)
+            if found:
+                xs = [i % self.width for i in found]
+                ys = [i // self.width for i in found]
+                boxes[name] = (min(xs), min(ys), max(xs), max(ys))
         if len(boxes) > 1:
             raise Failure("the greeting shows in %d colours at once: %r" % (len(boxes), boxes))
         return next(iter(boxes.items())) if boxes else (None, None)
+
+    def pixels(self, rgb):
+        """The pixels of that very colour, by their index (y × width + x); looked for as bytes, a picture
+        being looked at several times a second."""
+        pattern, found = bytes(rgb), []
+        at = self.rgb.find(pattern)
+        while at >= 0:
+            if at % 3 == 0:
+                found.append(at // 3)
+            at = self.rgb.find(pattern, at + 1)
+        return found
 
 
 class Program:
@@ -192,8 +257,10 @@ def keyboard_on(display, window):
 def greeting_seen(display, window, last):
     """The greeting once it shows in another colour than `last`: its colour, its box and the picture it was
     seen in."""
+    place = geometry(display, window)
+
     def another():
-        picture = Picture.of(display, window)
+        picture = Picture.of(display, place)
         colour, box = picture.ink()
         return (colour, box, picture) if colour not in (None, last) else None
     return wait_until("the greeting in a colour other than " + str(last), another)
@@ -262,7 +329,8 @@ def case_splashstill(display):
     for end in ("shift", "click"):
         program, window = shown(display, "splashstill", (513, 375), "splashstill")
         # The window is on the screen before it is drawn.
-        picture = wait_until("the about-box picture drawn", lambda: drawn(Picture.of(display, window)))
+        place = geometry(display, window)
+        picture = wait_until("the about-box picture drawn", lambda: drawn(Picture.of(display, place)))
         if end == "shift":
             picture.keep("splashstill")
         # The picture's last two columns and last row are a dark stripe; below the title band the window's
