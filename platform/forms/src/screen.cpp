@@ -117,7 +117,7 @@ void FormWindow::showForm() {
     show();
     // The toolkit marks a borderless window as one the task bar skips, the only state it gives a form's
     // window; a form keeps its entry there, border or not, as a program's window does. Taken off in the same
-    // batch of requests as the mapping, before a window manager reads the window's state.
+    // batch of requests as the mapping (the atom was asked for before), ahead of a window manager's reading.
     if (!shownBefore && !border()) XDeleteProperty(fl_display, fl_xid(this), state);
     m_keyboardTries = 0;
     Fl::remove_timeout(takeKeyboard, this);
