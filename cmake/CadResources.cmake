@@ -33,3 +33,11 @@ function(target_resources target)
     target_include_directories(${target} PRIVATE ${CADUI_INCLUDE_DIR})
     target_link_libraries(${target} PRIVATE cadwin)
 endfunction()
+
+# add_lettering_test(NAME name PICTURES picture.svg...): a test that every mark lettered on the 1-bit
+# pictures reads on its own once rasterised as above: clear of other ink all round, an 8 not a B.
+function(add_lettering_test)
+    cmake_parse_arguments(L "" "NAME" "PICTURES" ${ARGN})
+    add_test(NAME ${L_NAME} COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check-lettering.py
+        --rsvg-convert ${RSVG_CONVERT} --convert ${IMAGEMAGICK_CONVERT} ${L_PICTURES})
+endfunction()

@@ -93,7 +93,10 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(std::string title) {
     m_title = std::move(title);
-    if (m_mainForm != nullptr && m_mainForm->window() != nullptr) m_mainForm->window()->updateTitles();
+    for (int i = 0; i < ComponentCount; ++i) {
+        const auto* form = dynamic_cast<const TForm*>(Components(i));
+        if (form != nullptr && form->window() != nullptr) form->window()->updateTitles();
+    }
 }
 
 void TApplication::Initialize() {

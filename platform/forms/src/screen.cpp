@@ -109,9 +109,16 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::showForm() {
+    const bool shownBefore = shown();
     border(m_form.BorderStyle != bsNone ? 1 : 0);
+    updateTitles();
     updateBounds();
+    const Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
     show();
+    // The toolkit marks a borderless window as one the task bar skips, the only state it gives a form's
+    // window; a form keeps its entry there, border or not, as a program's window does. Taken off in the same
+    // batch of requests as the mapping (the atom was asked for before), ahead of a window manager's reading.
+    if (!shownBefore && !border()) XDeleteProperty(fl_display, fl_xid(this), state);
     m_keyboardTries = 0;
     Fl::remove_timeout(takeKeyboard, this);
     Fl::add_timeout(0.0, takeKeyboard, this);
@@ -133,9 +140,10 @@ void FormWindow::takeKeyboard(void* data) {
 void FormWindow::updateTitles() {
     m_caption = m_form.Caption;
     m_title = Application != nullptr ? static_cast<std::string>(Application->Title) : m_caption;
-    // The caption is the window's title; the application's title names the program where the desktop lists
-    // its windows (the task bar).
-    label(m_caption.c_str(), m_title.c_str());
+    // The desktop shows a window's name in its title bar and in its entry in the task bar, and an iconified
+    // window's icon name. A form with a border shows its caption in its title bar; a form without one has no
+    // title bar, and its entry reads the application's title, the program's name on the desktop.
+    label(m_form.BorderStyle != bsNone ? m_caption.c_str() : m_title.c_str(), m_title.c_str());
     if (Application != nullptr && !Application->Icon->Empty) {
         icon(&rendered(m_icon, *Application->Icon, Application->Icon->Width, Application->Icon->Height));
     }

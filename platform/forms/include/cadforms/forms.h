@@ -38,7 +38,9 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 
 // A window. Its Left, Top, Width and Height are those of its client area: any frame around it is the window
-// manager's. A form shows when it is made visible (or, for the main form, when the application runs).
+// manager's. A form shows when it is made visible (or, for the main form, when the application runs). Each
+// form has its entry in the task bar: a form with a border shows its caption there and in its title bar, a
+// form without one (and so without a title bar) the application's title.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
