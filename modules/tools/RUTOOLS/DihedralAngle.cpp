@@ -36,7 +36,8 @@ bool finite(const Point3& p) {
 
 // The difference of two points as a vector whose largest component lies in [1, 2), times 2^exponent. Only
 // directions matter to the angle, and powers of two scale exactly: products of these vectors neither
-// overflow nor underflow, whether the points lie 1e308 apart or a subnormal distance.
+// overflow nor underflow, whether the points lie 1e308 apart or a subnormal distance (a difference that
+// small is exact, and exact again once scaled up).
 struct Difference {
     Point3 vector;
     int exponent = 0;
