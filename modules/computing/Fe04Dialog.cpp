@@ -1,8 +1,10 @@
 #include "Fe04Dialog.h"
 
 #include <array>
+#include <cmath>
 
 #include "HeadArc.h"
+#include "cad/ads.h"
 #include "framework/ModelessTool.h"
 #include "framework/ParameterDialog.h"
 #include "resource.h"
@@ -14,6 +16,8 @@ using fieldchecks::Values;
 CFe04* theFe04Dialog = nullptr;
 
 namespace {
+
+constexpr char kOutOfRange[] = "计算结果超出范围";
 
 // The values as the checks see them.
 enum Field : std::size_t { D, H, Ly, Lz };
@@ -75,9 +79,16 @@ void CFe04::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_FE04_CALCULATE, m_btnCalculate);
 }
 
-// The members hold what the last change read: the button is enabled only while they pass.
+// The members hold what the last change read: the button is enabled only while they pass. A length beyond
+// the largest double is said, never written: the result edit is read first at every change, and a text there
+// that is not a number would stop every later reading.
 void CFe04::OnCalculate() {
-    m_arcLength = HeadArcLength(m_diameter, m_height, m_ly, m_lz);
+    const double length = HeadArcLength(m_diameter, m_height, m_ly, m_lz);
+    if (!std::isfinite(length)) {
+        acedAlert(kOutOfRange);
+        return;
+    }
+    m_arcLength = length;
     UpdateData(FALSE);
     UpdateData(TRUE);
 }

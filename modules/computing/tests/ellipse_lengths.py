@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """The lengths of arcs of an elliptical head, to 30 digits: the expected values of the ellipse test.
 
-The head is the upper half of the ellipse x = a cos t, y = b sin t with a = D/2 and b = H; the arc runs
-between the points at x = Ly and x = Lz, that is between t = acos(2 Ly / D) and t = acos(2 Lz / D). Its
-length is the integral of sqrt((a sin t)^2 + (b cos t)^2) dt between them, taken here with double
-exponential (tanh-sinh) quadrature in 50-digit decimals: nothing of the host's geometry library is used.
+The head is the upper half of the ellipse x = a sin p, y = b cos p with a = D/2 and b = H, p measured from
+the crown; the arc runs between the points at x = Ly and x = Lz. From the crown to the point at x >= 0 the
+length is the integral of sqrt((a cos p)^2 + (b sin p)^2) dp from 0 to asin(x / a), taken here with double
+exponential (tanh-sinh) quadrature in 50-digit decimals; an arc across the crown is the sum of two such
+lengths, one on one side their difference. The inputs are the doubles their texts read as, so that a head
+of subnormal size is the head the dialog measures. Nothing of the host's geometry library is used.
 
 usage: ellipse_lengths.py    (prints one line per case: D, H, Ly, Lz, length)
 """
@@ -25,6 +27,28 @@ CASES = [
     ("2000", "1", "999", "-950"),
     ("300", "50", "100", "44.72"),
     ("1", "0.2", "0.5", "0"),
+    # Ends close together, or close to the crown or the rim.
+    ("200", "50", "44.72", "44.7200001"),
+    ("200", "50", "0", "1e-9"),
+    ("200", "50", "100", "99.9999999"),
+    # Tiny and huge heads.
+    ("1e-12", "1e-12", "5e-13", "-5e-13"),
+    ("1e-300", "2.5e-301", "5e-301", "2.236e-301"),
+    ("1e300", "2.5e299", "5e299", "-1e299"),
+    ("1e308", "5e307", "5e307", "-5e307"),
+    # Very flat and very tall heads, large and tiny.
+    ("2", "1e-6", "1", "-0.5"),
+    ("2", "1e-300", "0.999", "-0.3"),
+    ("2", "1e6", "1", "-1"),
+    ("2", "1e6", "0.7", "0.2"),
+    ("1e-11", "1e-20", "5e-12", "-5e-12"),
+    ("2e-12", "1e-6", "1e-12", "-5e-13"),
+    ("1e-300", "1e300", "0", "1e-310"),
+    # Subnormal widths and heights.
+    ("2e-310", "1", "1e-310", "-1e-310"),
+    ("2e-310", "1", "0", "5e-311"),
+    ("2", "1e-310", "1", "-0.25"),
+    ("200", "50", "0", "1e-300"),
 ]
 
 
@@ -57,26 +81,37 @@ def cos(x):
 
 
 def sin(x):
-    return cos(PI / 2 - x)
+    """Its own series, so that a tiny angle keeps its digits."""
+    x = x % (2 * PI)
+    if x > PI:
+        x -= 2 * PI
+    total, term, k = x, x, 1
+    while True:
+        k += 2
+        term = -term * x * x / ((k - 1) * k)
+        if abs(term) <= abs(total) * D(10) ** -60:
+            return total
+        total += term
 
 
-def acos(c):
-    """Newton's method on cos(t) = c, from the bisection's start; exact at the ends."""
-    if c == 1:
-        return D(0)
-    if c == -1:
-        return PI
-    lo, hi = D(0), PI
-    for _ in range(60):  # bisection close enough for Newton to take over
-        mid = (lo + hi) / 2
-        if cos(mid) > c:
-            lo = mid
-        else:
-            hi = mid
-    t = (lo + hi) / 2
+def asin(s):
+    """Newton's method on sin(p) = s, rising to the root from below: from s itself, which keeps the digits of
+    a tiny s, or for s near 1 from the bisection's start; exact at the ends."""
+    if s == 1:
+        return PI / 2
+    p = s
+    if s > D("0.5"):
+        lo, hi = D(0), PI / 2
+        for _ in range(60):
+            mid = (lo + hi) / 2
+            if sin(mid) < s:
+                lo = mid
+            else:
+                hi = mid
+        p = lo
     for _ in range(20):
-        t = t + (cos(t) - c) / sin(t)
-    return t
+        p = p - (sin(p) - s) / cos(p)
+    return p
 
 
 def tanh_sinh(f, a, b):
@@ -114,11 +149,18 @@ def tanh_sinh(f, a, b):
         h /= 2
 
 
+def from_crown(a, b, x):
+    """The length from the crown to the point of the outline at the distance x >= 0 from the centre line."""
+    speed = lambda p: ((a * cos(p)) ** 2 + (b * sin(p)) ** 2).sqrt()
+    return tanh_sinh(speed, D(0), asin(min(x / a, D(1))))
+
+
 def arc_length(diameter, height, ly, lz):
-    a, b = D(diameter) / 2, D(height)
-    t1, t2 = acos(2 * D(ly) / D(diameter)), acos(2 * D(lz) / D(diameter))
-    speed = lambda t: ((a * sin(t)) ** 2 + (b * cos(t)) ** 2).sqrt()
-    return tanh_sinh(speed, min(t1, t2), max(t1, t2))
+    a, b = D(float(diameter)) / 2, D(float(height))
+    y, z = D(float(ly)), D(float(lz))
+    if (y < 0) != (z < 0):
+        return from_crown(a, b, abs(y)) + from_crown(a, b, abs(z))
+    return abs(from_crown(a, b, abs(y)) - from_crown(a, b, abs(z)))
 
 
 if __name__ == "__main__":

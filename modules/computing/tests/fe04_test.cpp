@@ -79,6 +79,19 @@ TEST_F(EllipseArcDialog, CalculatesWhatTheLastCheckPassedAndShowsTheResultInFull
               "Command: @show 201\n201 \"157.07963267949\"\n");
 }
 
+// A head whose arc is longer than the largest double: the alert, and the result stays a number, so that the
+// next change is checked as any other and the next calculation shows its length.
+TEST_F(EllipseArcDialog, SaysWhenTheLengthPassesTheLargestDoubleAndGoesOn) {
+    EXPECT_EQ(
+        run({"YRFE04", "@set 202 1.7e308", "@set 203 1.7e308", "@set 205 -8.5e307", "@click 208", "@show 201",
+             "@set 203 1", "@show 201 217 218 219 208", "@set 205 0", "@click 208", "@show 201"}),
+        "Command: YRFE04\nCommand: @set 202 1.7e308\nCommand: @set 203 1.7e308\n"
+        "Command: @set 205 -8.5e307\nCommand: @click 208\n[alert] 计算结果超出范围\n"
+        "Command: @show 201\n201 \"75.963\"\nCommand: @set 203 1\nCommand: @show 201 217 218 219 208\n"
+        "201 \"75.963\"\n" +
+            shown("", "") + "Command: @set 205 0\nCommand: @click 208\nCommand: @show 201\n201 \"100\"\n");
+}
+
 TEST_F(EllipseArcDialog, LivesUntilClosedAndStartsAgainFromTheDefaults) {
     EXPECT_EQ(run({"YRFE04", "@set 202 300", "@click 208", "YRFE04", "@show 202 201", "@click CANCEL",
                    "YRFE04", "@show 202 203 204 205 201 208"}),

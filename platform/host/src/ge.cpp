@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "cad/ge.h"
 
@@ -99,6 +100,25 @@ void integrateAdaptive(const F& f, long double from, long double to, int depth, 
     }
     integrateAdaptive(f, from, centre, depth + 1, sum);
     integrateAdaptive(f, centre, to, depth + 1, sum);
+}
+
+// Within a quarter turn the speed of an ellipse whose radii differ much is that of a corner rounded off at
+// one of the quarter's ends: near it, like sqrt(s^2 + r^2) at the distance s, r the ratio of the radii. A
+// piece that steps over the rounding looks straight to both rules and is accepted, missing what the rounding
+// adds (some r^2 of the length: 4e-12 for r = 1e-6). Cut at r, 4r, 16r, ... from both ends of the quarter,
+// each part sees the curve on its own scale; within 2^-64 of the piece from an end, what the corner adds is
+// below the last digit.
+void integrateWithinQuarter(const EllipseSpeed& speed, long double quarterStart, long double from,
+                            long double to, CompensatedSum& sum) {
+    const long double quarter = std::numbers::pi_v<long double> / 2;
+    const long double corner = std::min(speed.a, speed.b) / std::max(speed.a, speed.b);
+    std::vector<long double> cuts{from, to};
+    for (long double d = std::max(corner, std::ldexp(to - from, -64)); d < quarter / 2; d *= 4) {
+        for (const long double cut : {quarterStart + d, quarterStart + quarter - d})
+            if (cut > from && cut < to) cuts.push_back(cut);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t i = 1; i < cuts.size(); ++i) integrateAdaptive(speed, cuts[i - 1], cuts[i], 0, sum);
 }
 
 }  // namespace
@@ -209,7 +229,8 @@ double AcGeEllipArc2d::length(double fromParam, double toParam, double) const {
                              m_minorAxis.x,
                              m_minorAxis.y};
     // The integrand's near-kinks (where one of the two terms vanishes) lie at multiples of a quarter turn:
-    // integrating quarter by quarter keeps each piece smooth, also for a flat ellipse.
+    // integrating quarter by quarter keeps them at the pieces' ends, where the cuts of each quarter resolve
+    // them.
     const long double quarter = std::numbers::pi_v<long double> / 2;
     CompensatedSum sum;
     long double start = from;
@@ -218,13 +239,14 @@ double AcGeEllipArc2d::length(double fromParam, double toParam, double) const {
     if (turns >= 1) {
         // Whole turns at once: many turns would otherwise mean many pieces.
         CompensatedSum turn;
-        for (int q = 0; q < 4; ++q) integrateAdaptive(speed, q * quarter, (q + 1) * quarter, 0, turn);
+        for (int q = 0; q < 4; ++q)
+            integrateWithinQuarter(speed, q * quarter, q * quarter, (q + 1) * quarter, turn);
         sum.add(turns * turn.value());
         to -= turns * 4 * quarter;
     }
     while (start < to) {
         const long double end = std::min(to, step * quarter);
-        if (end > start) integrateAdaptive(speed, start, end, 0, sum);
+        if (end > start) integrateWithinQuarter(speed, (step - 1) * quarter, start, end, sum);
         start = end;
         step += 1;
     }

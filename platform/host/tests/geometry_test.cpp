@@ -122,6 +122,11 @@ TEST(Geometry, EllipticArcLengthIsRightToTheLastDigits) {
         {3, 3, 0.5, 1.75},                       // a circle
         {7, 2, 0.25, 0.25 + 20 * kPi + 1},       // ten turns and a bit
         {7, 2, kPi / 2 - 2e-3, kPi / 2 - 1e-3},  // a short piece (where the reference loses nothing)
+        // Radii far apart: the speed turns a corner rounded off on the scale of their ratio.
+        {1, 1e6, 1, kPi / 2},
+        {1e6, 1, 0, 0.5},
+        {1e7, 1, 0, 0.3},
+        {1, 1e6, 0, 2 * kPi},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "a=" << c.a << " b=" << c.b << " t1=" << c.t1 << " t2=" << c.t2);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The dihedral angle of four points, worked out independently of the module: in exact rational arithmetic
-on the decimal texts of the coordinates, rounded only by the last square root and arc tangent.
+on the doubles the coordinates' texts read as (the points the dialog holds), rounded only by the last square
+root and arc tangent.
 
   dihedral_reference.py P1 P2 P3 P4        prints the angle (17 digits), or "degenerate"; P as x,y,z
   dihedral_reference.py --transcript FILE  checks a cadhost transcript of the dihedral-angle dialog: each
@@ -47,12 +48,16 @@ def angle(p1, p2, p3, p4):
     c, s2 = dot(u, v), dot(cross(u, v), cross(u, v))
     r2 = c * c + s2
     sine = math.sqrt(s2 / r2)
-    cosine = math.copysign(math.sqrt(c * c / r2), c)
+    cosine = math.sqrt(c * c / r2) * (-1 if c < 0 else 1)
     return math.degrees(math.atan2(sine, cosine))
 
 
+def number(text):
+    return Fraction(float(text))
+
+
 def point(text):
-    return [Fraction(x) for x in text.split(",")]
+    return [number(x) for x in text.split(",")]
 
 
 def check_transcript(path):
@@ -64,7 +69,7 @@ def check_transcript(path):
         nonlocal checked
         if shown is None or not all(i in shown for i in COORDINATES + [RESULT]):
             return
-        values = [Fraction(shown[i]) for i in COORDINATES]
+        values = [number(shown[i]) for i in COORDINATES]
         expected = angle(values[0:3], values[3:6], values[6:9], values[9:12])
         if expected is None:
             return
