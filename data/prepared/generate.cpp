@@ -5,7 +5,6 @@
 //
 // Each table row is: key, module, part, dimensions ("label=value" separated by blanks), tab-separated;
 // blank lines and lines starting with '#' are skipped.
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "cadhost/drawing.h"
 #include "cadhost/dxf.h"
 #include "cadwin/codepage.h"
+#include "cadwin/files.h"
 
 namespace {
 
@@ -94,18 +94,6 @@ cadhost::Drawing drawingOf(const Row& row) {
     return drawing;
 }
 
-bool writeBytes(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".part";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +110,7 @@ int main(int argc, char** argv) {
     for (const Row& row : rows) {
         const std::optional<std::string> bytes = cadwin::toTextFile936(textOf(row));
         std::string error;
-        if (!bytes || !writeBytes(folder + row.key + ".TXT", *bytes)) {
+        if (!bytes || !cadwin::ReplaceFile(folder + row.key + ".TXT", *bytes)) {
             std::cerr << "generate-prepared: cannot write " << folder << row.key << ".TXT\n";
             return 1;
         }

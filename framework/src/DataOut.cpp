@@ -1,7 +1,5 @@
 #include "framework/DataOut.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "cad/ads.h"
@@ -48,29 +46,6 @@ std::string pathOf(const std::string& folder, const char* subfolder, const CStri
     return folder + subfolder + key.GetString() + extension;
 }
 
-// Writes the whole of source to a fresh file and puts it in place of destination only once every byte has
-// been written, so that a failed copy leaves no half file behind.
-bool copyWhole(std::FILE* source, const std::string& destination) {
-    const std::string temporary = cadwin::TemporaryBeside(destination, "", ".part");
-    std::FILE* target = std::fopen(temporary.c_str(), "wb");
-    if (target == nullptr) return false;
-    char buffer[8192];
-    bool ok = true;
-    while (ok) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, source);
-        if (got > 0 && std::fwrite(buffer, 1, got, target) != got) ok = false;
-        if (got < sizeof buffer) {
-            if (std::ferror(source)) ok = false;
-            break;
-        }
-    }
-    if (std::fflush(target) != 0 || fsync(fileno(target)) != 0) ok = false;
-    if (std::fclose(target) != 0) ok = false;
-    if (ok && std::rename(temporary.c_str(), destination.c_str()) != 0) ok = false;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
-}
-
 }  // namespace
 
 bool CDataOut::keyIsPlainName() {
@@ -92,7 +67,9 @@ void CDataOut::CopyTxt() {
         AfxMessageBox("DEMO文件没有找到!", MB_OK);
         return;
     }
-    const bool copied = !destination.empty() && copyWhole(in, destination);
+    const bool copied = !destination.empty() && cadwin::ReplaceFile(destination, [in](std::FILE* out) {
+        return cadwin::CopyStream(in, out);
+    });
     std::fclose(in);
     if (!copied) AfxMessageBox("建立TEXT文件失败", MB_OK);
 }

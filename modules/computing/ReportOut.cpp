@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Text.h"
 #include "cadwin/codepage.h"
+#include "cadwin/files.h"
 
 namespace vo6 {
 
@@ -12,24 +14,34 @@ CReportOut::~CReportOut() {
     Close();
 }
 
-bool CReportOut::Open(const char* mode) {
+void CReportOut::Open(Section section) {
     Close();
-    m_file = std::fopen(m_txtPath.c_str(), mode);
-    return m_file != nullptr;
+    m_section = std::string();
+    m_sectionAppends = section == Section::appended;
 }
 
 void CReportOut::Put(std::string_view utf8) {
-    if (!m_file) return;
+    if (!m_section) return;
     const std::optional<std::string> bytes = cadwin::toTextFile936(utf8);
-    if (!bytes || std::fwrite(bytes->data(), 1, bytes->size(), m_file) != bytes->size()) m_writeFailed = true;
+    if (bytes)
+        m_section->append(*bytes);
+    else
+        m_writeFailed = true;
 }
 
 int CReportOut::Close() {
-    if (!m_file) return 0;
-    if (std::fclose(m_file) != 0) m_writeFailed = true;
-    m_file = nullptr;
-    const bool failed = m_writeFailed;
-    m_writeFailed = false;
+    if (!m_section) return 0;
+    const std::string section = *std::move(m_section);
+    m_section.reset();
+    // The section goes to the disk whole or not at all: the report is replaced by one that holds it, so a
+    // section that cannot be written leaves the report as the sections before it made it.
+    bool failed = std::exchange(m_writeFailed, false);
+    if (!failed) {
+        const cadwin::Replacement written = m_sectionAppends ? cadwin::AppendToFile(m_txtPath, section)
+                                                             : cadwin::ReplaceFile(m_txtPath, section);
+        if (!written.opened) return 0;
+        failed = !written;
+    }
     // One alert tells the user the report is incomplete; the sections after it would only repeat it.
     if (failed && !m_failureShown) {
         m_failureShown = true;
@@ -39,7 +51,7 @@ int CReportOut::Close() {
 }
 
 int CReportOut::WriteInputSection() {
-    if (!Open("wb")) return 0;
+    Open(Section::created);
     m_line = Format("\n%s\n\n", m_title.c_str());
     Put(m_line);
     Put("㈠：输入数据：\n");
@@ -67,7 +79,7 @@ int CReportOut::WriteInputSection() {
 
 int CReportOut::WriteNumbered(std::string_view heading, int count, std::span<const double> values,
                               std::string (*line)(int index, double value)) {
-    if (!Open("ab")) return 0;
+    Open(Section::appended);
     Put(heading);
     for (int i = 1; i <= count && static_cast<std::size_t>(i) < values.size(); ++i) {
         m_line = line(i, values[i]);
@@ -86,7 +98,7 @@ void CReportOut::WriteNodeCoords(int count, std::span<const Point3> points) {
 }
 
 void CReportOut::WriteNodeCoords(int count, int first, std::span<const Point3> points) {
-    if (!Open("ab")) return;
+    Open(Section::appended);
     Put("㈡：计算结果：\n");
     Put("1：各节点坐标：\n");
     for (int i = std::max(first, 0); i < first + count && static_cast<std::size_t>(i) < points.size(); ++i) {
@@ -107,7 +119,7 @@ void CReportOut::PutLabelsRunTogether() {
 }
 
 void CReportOut::WriteTextLine(std::string_view text) {
-    if (!Open("ab")) return;
+    Open(Section::appended);
     Put(text);
     Put("\n");
     PutLabelsRunTogether();
@@ -115,20 +127,20 @@ void CReportOut::WriteTextLine(std::string_view text) {
 }
 
 int CReportOut::WriteRemarks() {
-    if (!Open("ab")) return 0;
+    Open(Section::appended);
     Put("备 注:\n");
     PutLabelsRunTogether();
     return Close();
 }
 
 void CReportOut::WriteText(std::string_view text) {
-    if (!Open("wb")) return;
+    Open(Section::created);
     Put(text);
     Close();
 }
 
 void CReportOut::AppendText(std::string_view text) {
-    if (!Open("ab")) return;
+    Open(Section::appended);
     Put(text);
     Close();
 }

@@ -2,13 +2,15 @@
 //
 // A command keeps one CReportOut on its stack, sets the title, the input labels and values, lets the user
 // choose the report path and calls one writer per section. Every writer opens the report, writes and
-// closes it again, so a report is a chain of independent appends. Reports are code page 936 with CR LF.
-// A report that cannot be opened is skipped without a word (the user may have cancelled the path dialog);
-// a write that fails once the file is open is reported, once per report.
+// closes it again, so a report is a chain of independent appends; each section reaches the file whole or
+// not at all. Reports are code page 936 with CR LF. A report that cannot be opened is skipped without a
+// word (the user may have cancelled the path dialog); a write that fails once the file is open is
+// reported, once per report.
 #pragma once
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,7 +73,8 @@ class CReportOut {
     std::string m_key;
 
   private:
-    bool Open(const char* mode);
+    enum class Section { created, appended };
+    void Open(Section section);
     void Put(std::string_view utf8);
     int Close();
     void PutLabelsRunTogether();
@@ -80,7 +83,8 @@ class CReportOut {
                       std::string (*line)(int index, double value));
 
     std::string m_line;
-    std::FILE* m_file = nullptr;
+    std::optional<std::string> m_section;  // the section a writer is writing, until it closes the report
+    bool m_sectionAppends = false;
     bool m_writeFailed = false;
     bool m_failureShown = false;
 };

@@ -1,10 +1,7 @@
 // The lofting-point list saved as a text file and as a word-processor document: what each holds, against
 // texts written by hand and the word processor's own record of the calls; where the file dialog starts; and
 // what the user hears when the file cannot be written or the word processor fails.
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 
 #include "LoftingSession.h"
@@ -12,6 +9,7 @@
 #include "ReadDocx.h"
 #include "cadoffice/wordprocessor.h"
 #include "cadui/window.h"
+#include "support/Folders.h"
 
 namespace cadhost {
 namespace {
@@ -97,15 +95,11 @@ TEST_F(TextExport, AWriteThatFailsIsReportedAndLeavesTheEarlierFile) {
     const std::string path = result("points.txt");
     std::ofstream(path) << "the earlier list";
     run(picking(std::vector<std::string>(40, "123456.789,-98765.4321,5")));
-    struct rlimit previous {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = previous;
-    small.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string transcript = run({"@click OK", path});
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousSignal);
+    std::string transcript;
+    {
+        const cadwin::test::FileSizeLimit limit(512);
+        transcript = run({"@click OK", path});
+    }
     EXPECT_TRUE(contains(transcript, "[alert] 写报告文件失败\n")) << transcript;
     EXPECT_FALSE(contains(transcript, "结果数据已成功写入文件")) << transcript;
     EXPECT_EQ(ReadFile(path), "the earlier list");

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "Star.h"
 #include "Text.h"
 #include "TextFiles.h"
+#include "support/Folders.h"
 #include "Transition.h"
 
 namespace vo6 {
@@ -209,6 +211,25 @@ TEST_F(ReportFiles, AWriteThatFailsIsReportedOnce) {
     EXPECT_EQ(report.WriteSegmentLengths(1, std::vector<double>(2)), EOF);
     report.WriteText("x");
     EXPECT_EQ(m_host.alerts, std::vector<std::string>{"写报告文件失败"});
+}
+
+// A section that cannot be written (a disk that fills up, a quota) leaves the report as the sections before
+// it made it, not with half a section at its end; a later section that fits goes on from there.
+TEST_F(ReportFiles, ASectionThatFailsLeavesTheReportAsTheSectionsBeforeIt) {
+    CReportOut report;
+    report.m_txtPath = PathOf("sections.txt");
+    report.WriteText("input section\n");
+    const std::string before = ReadFile(report.m_txtPath);
+    {
+        const cadwin::test::FileSizeLimit limit(before.size() + 8);
+        EXPECT_EQ(report.WriteSegmentLengths(2, std::vector<double>{0, 1, 2}), EOF);
+        report.AppendText("a section longer than the room left\n");
+    }
+    EXPECT_EQ(ReadFile(report.m_txtPath), before);
+    EXPECT_EQ(m_host.alerts, std::vector<std::string>{"写报告文件失败"});
+    report.AppendText("end\n");
+    EXPECT_EQ(ReadFile(report.m_txtPath), AsReportFile("input section\nend\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }
 
 TEST(FormatFields, PadTheTextToTheWidth) {

@@ -52,8 +52,8 @@ void addTableAtEnd(Flow& flow, std::shared_ptr<Table> table);
 // The flow as the XML of the document's main part (word/document.xml), which writeDocx puts in the archive.
 std::string documentPart(const Flow& body);
 
-// Writes the flow as a document in Office Open XML (a zip archive) at the path: into a temporary file
-// beside it, renamed into place. False, with the reason in error, when it cannot.
+// Writes the flow as a document in Office Open XML (a zip archive) at the path, replacing the file there as
+// every file the suite writes is replaced. False, with the reason in error, when it cannot.
 bool writeDocx(const Flow& body, const std::string& path, std::string& error);
 
 }  // namespace cadoffice

@@ -1,13 +1,12 @@
 // Documents written as Office Open XML: a zip archive of a few XML parts (the package's content types and
 // relationships, the document's body and its styles), which word processors and readers such as
 // python-docx open.
-#include <unistd.h>
 #include <zip.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,8 +16,6 @@
 #include "document.h"
 
 namespace cadoffice {
-
-namespace fs = std::filesystem;
 
 Table::Table(int rowCount, int columnCount, const Font& tableFont)
     : rows(rowCount),
@@ -207,48 +204,60 @@ std::vector<std::pair<std::string, std::string>> packageParts(const Flow& body) 
     };
 }
 
-}  // namespace
-
-bool writeDocx(const Flow& body, const std::string& path, std::string& error) {
-    const fs::path target(path);
-    // libzip writes the archive to a file of its own beside ours, our name and ".XXXXXX", then renames it.
-    const fs::path temporary =
-        cadwin::TemporaryBeside(path, ".", "." + std::to_string(::getpid()) + ".tmp", std::strlen(".XXXXXX"));
+// The archive made in memory and written as any file the suite replaces: libzip's own way to a path puts a
+// file of its own beside the target and renames it over whatever stands there.
+std::optional<std::string> archiveBytes(const Flow& body, std::string& error) {
     // The parts must live until the archive is closed: libzip reads them then.
     const std::vector<std::pair<std::string, std::string>> parts = packageParts(body);
-    int code = 0;
-    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_error_t reason;
+    zip_error_init(&reason);
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &reason);
+    zip_t* archive = memory == nullptr ? nullptr : zip_open_from_source(memory, ZIP_TRUNCATE, &reason);
     if (archive == nullptr) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, code);
         error = zip_error_strerror(&reason);
         zip_error_fini(&reason);
-        return false;
+        if (memory != nullptr) zip_source_free(memory);
+        return std::nullopt;
     }
+    zip_error_fini(&reason);
+    zip_source_keep(memory);  // read once the archive is closed
+    const auto failed = [&] {
+        error = zip_strerror(archive);
+        zip_discard(archive);
+        zip_source_free(memory);
+        return std::nullopt;
+    };
     for (const auto& [name, content] : parts) {
         zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
         if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
             if (source != nullptr) zip_source_free(source);
-            error = zip_strerror(archive);
-            zip_discard(archive);
-            std::remove(temporary.c_str());
-            return false;
+            return failed();
         }
     }
-    if (zip_close(archive) != 0) {
-        error = zip_strerror(archive);
-        zip_discard(archive);
-        std::remove(temporary.c_str());
-        return false;
+    if (zip_close(archive) != 0) return failed();
+    std::string bytes;
+    zip_stat_t made;
+    zip_stat_init(&made);
+    bool read = zip_source_stat(memory, &made) == 0 && zip_source_open(memory) == 0;
+    if (read) {
+        bytes.resize(made.size);
+        read = zip_source_read(memory, bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size());
+        zip_source_close(memory);
     }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        error = ec.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    if (!read) error = zip_error_strerror(zip_source_error(memory));
+    zip_source_free(memory);
+    if (!read) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+bool writeDocx(const Flow& body, const std::string& path, std::string& error) {
+    const std::optional<std::string> bytes = archiveBytes(body, error);
+    if (!bytes) return false;
+    const cadwin::Replacement written = cadwin::ReplaceFile(path, *bytes);
+    if (!written) error = std::strerror(written.error);
+    return static_cast<bool>(written);
 }
 
 }  // namespace cadoffice

@@ -6,10 +6,10 @@
 //
 // A fault in the script is reported as "file:line: error: message" and nothing is written.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "cadwin/files.h"
 #include "pictures.h"
 #include "script.h"
 
@@ -139,6 +139,11 @@ std::string depfileEscape(const std::string& path) {
     return out;
 }
 
+void writeWhole(const fs::path& path, const std::string& text) {
+    if (!cadwin::ReplaceFile(path.string(), text))
+        throw CompileError(Location{path.string(), 0}, "cannot write " + path.string());
+}
+
 int usage() {
     std::cerr << "usage: cadrc [-I DIR]... --output FILE.cpp [--depfile FILE.d] [--work-dir DIR]\n"
                  "             [--rsvg-convert PATH] [--convert PATH] SCRIPT.rc\n";
@@ -187,19 +192,11 @@ int compile(int argc, char** argv) {
         emit(text, parsed, rasters, script);
         std::error_code ec;
         if (output.has_parent_path()) fs::create_directories(output.parent_path(), ec);
-        const fs::path temporary = output.string() + ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary);
-            out << text.str();
-            if (!out.flush())
-                throw CompileError(Location{output.string(), 0}, "cannot write " + output.string());
-        }
-        fs::rename(temporary, output);
+        writeWhole(output, text.str());
         if (!depfile.empty()) {
-            std::ofstream deps(depfile);
-            deps << depfileEscape(output.string()) << ":";
-            for (const fs::path& dep : dependencies) deps << " \\\n  " << depfileEscape(dep.string());
-            deps << "\n";
+            std::string deps = depfileEscape(output.string()) + ":";
+            for (const fs::path& dep : dependencies) deps += " \\\n  " + depfileEscape(dep.string());
+            writeWhole(depfile, deps + "\n");
         }
     } catch (const CompileError& error) {
         std::cerr << error.where().str() << ": error: " << error.what() << "\n";

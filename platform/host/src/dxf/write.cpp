@@ -4,13 +4,10 @@
 // through the same low-level writer, so that every group of the file passes one place.
 #include <dxflib/dl_dxf.h>
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <numbers>
 #include <set>
 
@@ -544,31 +541,9 @@ std::optional<std::string> writeText(const Drawing& drawing, std::string& error)
 bool writeFile(const Drawing& drawing, const std::string& path, std::string& error) {
     const std::optional<std::string> text = writeText(drawing, error);
     if (!text) return false;
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path temporary = cadwin::TemporaryBeside(path, ".", "." + std::to_string(::getpid()) + ".tmp");
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        error = std::strerror(errno) + std::string(".");
-        return false;
-    }
-    const bool written = std::fwrite(text->data(), 1, text->size(), file) == text->size();
-    const int writeErrno = errno;
-    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !flushed || !closed) {
-        error = std::string(std::strerror(written ? errno : writeErrno)) + ".";
-        std::remove(temporary.c_str());
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        error = ec.message() + ".";
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    const cadwin::Replacement written = cadwin::ReplaceFile(path, *text);
+    if (!written) error = std::strerror(written.error) + std::string(".");
+    return static_cast<bool>(written);
 }
 
 }  // namespace cadhost::dxf
