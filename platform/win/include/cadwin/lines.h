@@ -22,7 +22,7 @@ struct InputLine {
     bool tooLong = false;
 };
 
-// Cuts input into lines as its bytes come. A line ends at LF (a CR before it goes too); lines whose first
+// Cuts input into lines as its bytes come. A line ends at LF (CRs before it go too); lines whose first
 // character that is not a blank is ';' are comments and are skipped, but counted.
 class LineCutter {
 public:
