@@ -1,15 +1,19 @@
-# add_script_test(NAME SCRIPT script [EXPECT transcript] [STATUS code] [ARGS ...] [IN_HOST_FOLDER]
-#                 [CHECK command ...])
+# add_script_test(NAME SCRIPT script [EXPECT transcript] [ERRORS errors] [STATUS code] [ARGS ...]
+#                 [IN_HOST_FOLDER] [CHECK command ...])
 #
 # Runs cadhost on a script from a fresh copy of the host folder and compares the transcript with the
-# expected one (when given) and the exit status with the expected status (0 unless given).
+# expected one (when given), standard error with the expected errors (when given) and the exit status with
+# the expected status (0 unless given).
 # IN_HOST_FOLDER runs cadhost in the copy of the host folder (so that the files a script writes land there)
 # instead of the script's folder. CHECK runs a command afterwards in that copy, with the transcript's path
 # as its last argument; the test fails when it does.
 function(add_script_test name)
-    cmake_parse_arguments(T "IN_HOST_FOLDER" "SCRIPT;EXPECT;STATUS" "ARGS;CHECK" ${ARGN})
+    cmake_parse_arguments(T "IN_HOST_FOLDER" "SCRIPT;EXPECT;ERRORS;STATUS" "ARGS;CHECK" ${ARGN})
     if(NOT DEFINED T_STATUS)
         set(T_STATUS 0)
+    endif()
+    if(T_ERRORS)
+        list(APPEND T_ARGS --errors ${T_ERRORS})
     endif()
     set(check)
     if(T_CHECK)
@@ -28,15 +32,20 @@ endfunction()
 
 # add_script_tests(PREFIX prefix DIR dir CASES name:status... [ARGS ...])
 #
-# One add_script_test per case: DIR/name.scr against DIR/name.out, expecting the exit status given.
+# One add_script_test per case: DIR/name.scr against DIR/name.out, and DIR/name.err (standard error) when
+# there is one, expecting the exit status given.
 function(add_script_tests)
     cmake_parse_arguments(T "" "PREFIX;DIR" "CASES;ARGS" ${ARGN})
     foreach(case ${T_CASES})
         string(REPLACE ":" ";" parts ${case})
         list(GET parts 0 script)
         list(GET parts 1 status)
+        set(errors "")
+        if(EXISTS ${T_DIR}/${script}.err)
+            set(errors ERRORS ${T_DIR}/${script}.err)
+        endif()
         add_script_test(${T_PREFIX}${script} SCRIPT ${T_DIR}/${script}.scr EXPECT ${T_DIR}/${script}.out
-            STATUS ${status} ARGS ${T_ARGS})
+            ${errors} STATUS ${status} ARGS ${T_ARGS})
     endforeach()
 endfunction()
 

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstring>
 #include <iostream>
 
 #include "cadhost/host.h"
@@ -89,8 +88,8 @@ int main(int argc, char** argv) {
     } else {
         auto file = std::make_unique<cadhost::ScriptInput>(script);
         if (!file->isOpen()) {
-            std::cerr << "cadhost: cannot read " << script << ": " << std::strerror(errno) << "\n";
-            return 2;
+            std::cerr << "cadhost: " << file->why() << "\n";
+            return 1;
         }
         input = windows ? cadhostui::windowInput(std::move(file)) : std::move(file);
     }

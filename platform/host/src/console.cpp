@@ -8,15 +8,6 @@ namespace cadhost {
 
 namespace {
 
-bool isComment(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t");
-    return first != std::string::npos && line[first] == ';';
-}
-
-void stripLineEnd(std::string& line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-}
-
 std::string trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -50,31 +41,19 @@ std::size_t tokenLength(std::string_view text) {
 
 }  // namespace
 
-ScriptInput::ScriptInput(const std::string& path) : m_path(path), m_file(path) {}
-
-std::optional<std::string> ScriptInput::nextLine() {
-    std::string line;
-    while (std::getline(m_file, line)) {
-        ++m_line;
-        stripLineEnd(line);
-        if (!isComment(line)) return line;
-    }
-    return std::nullopt;
+std::optional<cadwin::InputLine> StreamInput::nextLine() {
+    std::optional<cadwin::InputLine> line = m_lines.next();
+    if (line) m_line = line->number;
+    return line;
 }
 
-std::string ScriptInput::location() const { return m_path + ":" + std::to_string(m_line); }
-
-std::optional<std::string> StreamInput::nextLine() {
-    std::string line;
-    while (std::getline(m_in, line)) {
-        ++m_line;
-        stripLineEnd(line);
-        if (!isComment(line)) return line;
-    }
-    return std::nullopt;
+std::string StreamInput::location() const {
+    return m_name + ":" + std::to_string(m_line);
 }
 
-std::string StreamInput::location() const { return m_name + ":" + std::to_string(m_line); }
+ScriptInput::ScriptInput(const std::string& path) : m_lines(m_file, false, path) {
+    cadwin::openScript(m_file, path, m_why);
+}
 
 Console::Console(std::ostream& out) : m_out(out) {}
 
@@ -96,23 +75,31 @@ void Console::print(std::string_view text) {
     m_out.flush();
 }
 
-std::optional<std::string> Console::takeLine() {
+std::optional<std::string> Console::nextInput(std::string_view prompt) {
+    while (!m_ended && m_input) {
+        std::optional<cadwin::InputLine> line = m_input->nextLine();
+        if (!line) {
+            m_ended = true;
+            break;
+        }
+        if (!line->tooLong) return std::move(line->text);
+        fail(cadwin::tooLongMessage(*line));
+        if (interactive()) print(prompt);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Console::takeLine(std::string_view prompt) {
     if (m_peeked) {
         std::optional<std::string> line = std::move(m_peeked);
         m_peeked.reset();
         return line;
     }
-    if (m_ended || !m_input) return std::nullopt;
-    std::optional<std::string> line = m_input->nextLine();
-    if (!line) m_ended = true;
-    return line;
+    return nextInput(prompt);
 }
 
 std::optional<std::string> Console::peekLine() {
-    if (!m_peeked && !m_ended && m_input) {
-        m_peeked = m_input->nextLine();
-        if (!m_peeked) m_ended = true;
-    }
+    if (!m_peeked) m_peeked = nextInput("");
     return m_peeked;
 }
 
@@ -129,7 +116,7 @@ Reply Console::readLine(std::string_view prompt) {
         return finish(prompt, trim(typed.text), typed.echo);
     }
     if (interactive()) print(prompt);
-    std::optional<std::string> line = takeLine();
+    std::optional<std::string> line = takeLine(prompt);
     if (!line) {
         if (interactive()) print("\n");
         return Reply{Reply::End, {}};

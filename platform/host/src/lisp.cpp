@@ -19,13 +19,6 @@ struct Reader {
     std::string error;
     int depth = 0;
 
-    // A NUL byte ends a text where modules get it as a C string: it is no character of a line.
-    bool checkText() {
-        if (text.find('\0') == std::string_view::npos) return true;
-        error = "a NUL byte on input";
-        return false;
-    }
-
     void skipBlanks() {
         while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) ++pos;
     }
@@ -83,6 +76,13 @@ struct Reader {
         return form;
     }
 
+    // A NUL byte ends a text where modules get it as a C string: it is no character of a line.
+    bool refuseNul() {
+        if (text[pos] != '\0') return false;
+        error = "a NUL byte on input";
+        return true;
+    }
+
     std::optional<LispValue> readAtomOrString() {
         const char c = text[pos];
         if (c == ')') {
@@ -98,8 +98,10 @@ struct Reader {
         LispValue value;
         value.kind = LispValue::Str;
         while (pos < text.size() && text[pos] != '"') {
+            if (refuseNul()) return std::nullopt;
             char c = text[pos++];
             if (c == '\\' && pos < text.size()) {
+                if (refuseNul()) return std::nullopt;
                 const char escaped = text[pos++];
                 c = escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;
             }
@@ -113,9 +115,13 @@ struct Reader {
         return value;
     }
 
+    // At least one character: read() comes here only at a character that starts no list, quote or string.
     std::optional<LispValue> readAtom() {
+        static constexpr std::string_view kEnds = " \t\n()'\"";
         const std::size_t start = pos;
-        while (pos < text.size() && std::strchr(" \t\n()'\"", text[pos]) == nullptr) ++pos;
+        for (; pos < text.size() && kEnds.find(text[pos]) == std::string_view::npos; ++pos) {
+            if (refuseNul()) return std::nullopt;
+        }
         const std::string_view atom = text.substr(start, pos - start);
         LispValue value;
         if (const std::optional<int> integer = parseInt(atom); integer && atom.find('.') == std::string_view::npos) {
@@ -287,20 +293,28 @@ LispValue fromResbuf(const resbuf* list) {
     return all;
 }
 
-void Host::evaluateLisp(const std::string& expression) {
+std::optional<LispValue> readLisp(std::string_view text, std::string& error) {
     Reader reader;
-    reader.text = expression;
-    std::optional<LispValue> form;
-    if (reader.checkText()) form = reader.read();
+    reader.text = text;
+    std::optional<LispValue> form = reader.read();
     if (form) {
         reader.skipBlanks();
-        if (reader.pos < expression.size()) {
-            reader.error = expression[reader.pos] == ')' ? "extra right paren on input" : "malformed list on input";
+        if (reader.pos < text.size()) {
+            if (!reader.refuseNul())
+                reader.error =
+                    text[reader.pos] == ')' ? "extra right paren on input" : "malformed list on input";
             form.reset();
         }
     }
+    error = std::move(reader.error);
+    return form;
+}
+
+void Host::evaluateLisp(const std::string& expression) {
+    std::string error;
+    const std::optional<LispValue> form = readLisp(expression, error);
     if (!form) {
-        console().fail("; error: " + reader.error);
+        console().fail("; error: " + error);
         return;
     }
     bool ok = true;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cadhost/console.h"
+#include "cadwin/lines.h"
 
 namespace cadhost {
 namespace {
@@ -66,6 +67,36 @@ TEST(Console, RejectedAnswerStopsAScriptButAsksATerminalAgain) {
     EXPECT_TRUE(terminal.console.reject("Invalid point."));
     EXPECT_FALSE(terminal.console.failed());
     EXPECT_EQ(terminal.console.readLine("Point: ").text, "1,2");
+}
+
+// A line longer than the limit is refused as it is read, however it is read: a script stops there, naming
+// the line, and reads nothing after it; a person is told and asked again.
+TEST(Console, LinesPastTheLimitAreRefusedAsTheyAreRead) {
+    const std::string over(cadwin::kLineLimit + 1, 'Q');
+    const std::string refused = "The line \"" + std::string(80, 'Q') + "...\" is longer than 131072 bytes.\n";
+
+    ConsoleFixture script("FIRST\n" + over + "\nNEXT\n", false);
+    EXPECT_EQ(script.console.readLine("Command: ").text, "FIRST");
+    EXPECT_TRUE(script.console.readLine("Command: ").isEnd());
+    EXPECT_TRUE(script.console.failed());
+    EXPECT_EQ(script.console.location(), "<test>:2");
+    EXPECT_TRUE(script.console.readLine("Command: ").isEnd());
+    EXPECT_EQ(script.out.str(), "Command: FIRST\n" + refused);
+
+    // Looked at for an answer a question may take: refused all the same.
+    ConsoleFixture peeked(over + "\nNEXT\n", false);
+    EXPECT_EQ(peeked.console.peekLine(), std::nullopt);
+    EXPECT_TRUE(peeked.console.failed());
+    EXPECT_TRUE(peeked.console.readLine("Command: ").isEnd());
+
+    ConsoleFixture terminal(over + "\nNEXT\n", true);
+    EXPECT_EQ(terminal.console.readLine("Command: ").text, "NEXT");
+    EXPECT_FALSE(terminal.console.failed());
+    EXPECT_EQ(terminal.out.str(), "Command: " + refused + "Command: ");
+
+    ConsoleFixture atLimit(std::string(cadwin::kLineLimit, 'Q') + "\r\n", false);
+    EXPECT_EQ(atLimit.console.readLine("Command: ").text.size(), cadwin::kLineLimit);
+    EXPECT_FALSE(atLimit.console.failed());
 }
 
 }  // namespace

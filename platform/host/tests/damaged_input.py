@@ -55,12 +55,17 @@ def cuts(text):
     return [b"\n".join(lines[:i]) + b"\n" for i in range(2, len(lines) - 2, 2)]
 
 
+# The longest input line, in bytes without its line end.
+LINE_LIMIT = 131072
+UNKNOWN_Q = "Unknown command \"%s...\"." % ("Q" * 80)
+TOO_LONG_Q = "The line \"%s...\" is longer than %d bytes." % ("Q" * 80, LINE_LIMIT)
+
 GOOD = good_drawing()
 CUT = cuts(GOOD)
 rng = random.Random(18)
 
-# name, files to make, input lines, script status, texts the transcript shows. A file of None is a folder,
-# "fifo" a pipe.
+# name, files to make, input lines, script status, texts the transcript shows[, texts a script's transcript
+# does not show, as it stops at the line refused]. A file of None is a folder, "fifo" a pipe.
 CASES = [
     ("drawing cut at every group", {"cut%03d.dxf" % i: c for i, c in enumerate(CUT)},
      ["OPEN cut%03d.dxf" % i for i in range(len(CUT))], 1, ["it is cut short."]),
@@ -113,7 +118,12 @@ CASES = [
     ("a pipe", {"pipe.dxf": "fifo"}, ["OPEN pipe.dxf"], 1, ["Cannot open pipe.dxf: it is a pipe, not a drawing file."]),
     ("LISP nested 30,000 deep", {}, ["(" * 30000 + "princ" + ")" * 30000], 1, ["; error: lists nested more than 100 deep"]),
     ("LISP with a NUL byte", {}, ["(setq a\0 1)"], 1, ["; error: a NUL byte on input"]),
-    ("script line of 10 MB", {}, ["Q" * (10 << 20)], 1, ["Unknown command \"%s...\"." % ("Q" * 80)]),
+    ("script line one byte under the limit", {}, ["Q" * (LINE_LIMIT - 1)], 1, [UNKNOWN_Q]),
+    ("script line at the limit", {}, ["Q" * LINE_LIMIT], 1, [UNKNOWN_Q]),
+    ("script line one byte over the limit", {}, ["Q" * (LINE_LIMIT + 1)], 1, [TOO_LONG_Q]),
+    ("script line of 10 MB", {}, ["Q" * (10 << 20)], 1, [TOO_LONG_Q]),
+    ("script line of 10 MB between good ones", {}, ['(princ "before")', "Q" * (10 << 20), '(princ "after")'], 1,
+     ["before", TOO_LONG_Q], ["after"]),
     ("control characters in a line", {}, ["\x1b[2J"], 1, ["Unknown command \"\\x1B[2J\"."]),
     ("@ line without a dialog", {}, ["@click OK"], 1, ["No dialog is shown to take \"@click OK\"."]),
     ("MOVE past the largest number", {}, ["MOVE all", "", "-1e308,0", "1e308,0"], 1,
@@ -184,7 +194,7 @@ def run(folder, lines, terminal):
     return process.returncode, out, err
 
 
-def check(name, files, lines, status, shows):
+def check(name, files, lines, status, shows, absent=()):
     problems = []
     base = tempfile.mkdtemp(prefix="cadhost-damaged-")
     try:
@@ -202,6 +212,9 @@ def check(name, files, lines, status, shows):
         for text in shows:
             if text.encode() not in out:
                 problems.append("the transcript does not show %r" % text[:200])
+        for text in absent:
+            if text.encode() in out:
+                problems.append("the transcript shows %r" % text[:200])
         if status == 1 and b"case.scr:" not in err:
             problems.append("standard error does not name the script line: %r" % err[:300])
         if b"Sanitizer" in err or b"runtime error" in err:
@@ -247,10 +260,10 @@ def check(name, files, lines, status, shows):
 def main():
     failed = 0
     only = os.environ.get("CASE")  # one case by its name, when looking into it
-    for name, files, lines, status, shows in CASES:
+    for name, files, lines, status, shows, *absent in CASES:
         if only and name != only:
             continue
-        problems = check(name, files, lines, status, shows)
+        problems = check(name, files, lines, status, shows, *absent)
         print("%-40s %s" % (name, "ok" if not problems else "FAILED"))
         for problem in problems:
             print("    " + problem)

@@ -52,6 +52,51 @@ TEST(Lisp, MalformedExpressionsAreReportedWithoutHarm) {
     }
 }
 
+// The reader itself, without the command line around it, ends on any text: a NUL byte is refused where it
+// stands, and every other byte is read as a character of what it stands in.
+TEST(Lisp, TheReaderEndsWhateverBytesItReads) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        const char* read;  // as printed; nothing: refused with `error`
+        const char* error;
+    } cases[] = {
+        {"\0"s, nullptr, "a NUL byte on input"},
+        {"a\0"s, nullptr, "a NUL byte on input"},
+        {"(a\0)"s, nullptr, "a NUL byte on input"},
+        {"(a \0 b)"s, nullptr, "a NUL byte on input"},
+        {"'\0"s, nullptr, "a NUL byte on input"},
+        {"\"a\0\""s, nullptr, "a NUL byte on input"},
+        {"\"a\\\0\""s, nullptr, "a NUL byte on input"},
+        {"(princ)\0"s, nullptr, "a NUL byte on input"},
+        {"(a \x01\x7F\xFF\r)", "(A \x01\x7F\xFF\r)", ""},
+        {"\"\x1B\xC2\x85\"", "\"\x1B\xC2\x85\"", ""},
+        {"(\xE4\xB8\xAD 1.5e3 'x)", "(\xE4\xB8\xAD 1500 (QUOTE X))", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const std::optional<LispValue> value = readLisp(c.text, error);
+        EXPECT_EQ(value.has_value(), c.read != nullptr);
+        if (value) {
+            EXPECT_EQ(formatLisp(*value), c.read);
+        }
+        EXPECT_EQ(error, c.error);
+    }
+    // Every byte, alone and inside a list.
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string b(1, static_cast<char>(byte));
+        for (const std::string& text : {b, "(x " + b + " y)", "\"" + b + "\"", b + b + b}) {
+            std::string error;
+            const std::optional<LispValue> value = readLisp(text, error);
+            EXPECT_NE(value.has_value(), !error.empty()) << byte;
+            if (byte == 0) {
+                EXPECT_EQ(error, "a NUL byte on input");
+            }
+        }
+    }
+}
+
 TEST(Lisp, ListsNestedAsDeepAsTheReaderTakesAreEvaluated) {
     std::string line = "(quote a)";
     for (int depth = 1; depth < 100; ++depth) line = "(princ " + line + ")";

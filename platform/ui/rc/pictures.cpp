@@ -14,6 +14,9 @@ namespace cadrc {
 
 namespace {
 
+// The widest and tallest picture, in pixels.
+constexpr long long kLargestPicture = 4096;
+
 std::string readText(const fs::path& path, const Location& usedAt) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw CompileError(usedAt, "cannot read the picture " + path.string());
@@ -82,12 +85,11 @@ int pixels(const std::map<std::string, std::string>& attributes, const char* nam
     auto found = attributes.find(name);
     std::string value = found != attributes.end() ? found->second : std::string();
     if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
-    const bool digits = !value.empty() && value.size() <= 4 &&
-                        std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || std::stoi(value) <= 0 || std::stoi(value) > 4096) {
+    const std::optional<long long> size = readDigits(value, 10, kLargestPicture);
+    if (!size || *size == 0) {
         throw CompileError(usedAt, file + ": the svg element needs a " + name + " in whole pixels");
     }
-    return std::stoi(value);
+    return static_cast<int>(*size);
 }
 
 void run(const std::vector<std::string>& argv, const Location& usedAt) {
@@ -133,10 +135,15 @@ Rgb readPpm(const fs::path& path, const Location& usedAt) {
         while (i < data.size() && !std::isspace(static_cast<unsigned char>(data[i]))) ++i;
         return data.substr(start, i - start);
     };
+    auto dimension = [&]() {
+        const std::optional<long long> value = readDigits(field(), 10, kLargestPicture);
+        if (!value) throw CompileError(usedAt, path.string() + " is not a PPM file of a picture's size");
+        return static_cast<int>(*value);
+    };
     Rgb image;
     if (field() != "P6") throw CompileError(usedAt, path.string() + " is not a PPM file");
-    image.width = std::stoi(field());
-    image.height = std::stoi(field());
+    image.width = dimension();
+    image.height = dimension();
     if (field() != "255") throw CompileError(usedAt, path.string() + ": expected 8 bits per channel");
     ++i;  // the single blank after the header
     const std::size_t size =
@@ -157,7 +164,7 @@ SvgFormat readSvgFormat(const fs::path& svg, const Location& usedAt) {
     if (auto bpp = attributes.find("data-bpp"); bpp != attributes.end()) {
         const std::string& value = bpp->second;
         if (value == "1" || value == "4" || value == "8" || value == "24") {
-            format.bitsPerPixel = std::stoi(value);
+            format.bitsPerPixel = static_cast<int>(*readDigits(value, 10, 24));
         } else {
             throw CompileError(usedAt, file + ": data-bpp must be 1, 4, 8 or 24, not \"" + value + "\"");
         }

@@ -105,6 +105,16 @@ bool isMemoryOption(const Token& token) {
                        [&](const char* o) { return token.isKeyword(o); });
 }
 
+// What a number may fill: its lowest and highest value.
+struct Range {
+    long long lowest, highest;
+};
+constexpr Range kCoordinate{-32768, 32767};
+constexpr Range kIdentifier{-32768, 65535};          // 16 bits, written signed or unsigned
+constexpr Range kDoubleWord{INT32_MIN, UINT32_MAX};  // 32 bits (styles, help ids), written signed or unsigned
+constexpr Range kWord{0, 0xFFFF};
+constexpr Range kByte{0, 0xFF};
+
 class Parser {
 public:
     Parser(const std::vector<Token>& tokens, fs::path baseDir)
@@ -166,27 +176,31 @@ private:
         Expression expression(m_tokens, m_pos, resolveSymbol, nullptr);
         return expression.parseOr();
     }
-    int coordinate() {
-        const Token& at = peek();
-        const long long value = number();
-        if (value < -32768 || value > 32767)
-            fail(at, "the coordinate " + std::to_string(value) + " is out of range");
-        return static_cast<int>(value);
-    }
-    int identifierNumber(const char* what) {
-        const Token& at = peek();
-        const long long value = number();
-        if (value < -32768 || value > 65535)
+    // Every number a script gives passes here, against the range of what it fills: a value outside it is
+    // refused at its line, naming what it was for.
+    long long inRange(const Token& at, long long value, const char* what, Range range) const {
+        if (value < range.lowest || value > range.highest)
             fail(at, std::string("the ") + what + " " + std::to_string(value) + " is out of range");
-        return static_cast<int>(value);
+        return value;
+    }
+    long long field(const char* what, Range range) {
+        const Token& at = peek();
+        return inRange(at, number(), what, range);
+    }
+    int coordinate() { return static_cast<int>(field("coordinate", kCoordinate)); }
+    int identifierNumber(const char* what) { return static_cast<int>(field(what, kIdentifier)); }
+    std::uint32_t doubleWord(const char* what) {
+        return static_cast<std::uint32_t>(field(what, kDoubleWord));
     }
     // A style list: items joined with |, each optionally NOT; starting from the statement's default.
     std::uint32_t style(std::uint32_t value) {
         while (true) {
             const bool negated = peek().isKeyword("NOT");
             if (negated) next();
+            const Token& at = peek();
             Expression expression(m_tokens, m_pos, resolveSymbol, nullptr);
-            const auto item = static_cast<std::uint32_t>(expression.parseStyleItem());
+            const auto item =
+                static_cast<std::uint32_t>(inRange(at, expression.parseStyleItem(), "style", kDoubleWord));
             if (negated)
                 value &= ~item;
             else
@@ -276,7 +290,7 @@ private:
             if (option.isKeyword("LANGUAGE"))
                 language();
             else if (option.isKeyword("CHARACTERISTICS") || option.isKeyword("VERSION"))
-                number();
+                doubleWord(option.isKeyword("VERSION") ? "version" : "characteristics");
             else
                 fail(option, "expected BEGIN after STRINGTABLE, found " + describe(option));
         }
@@ -301,7 +315,7 @@ private:
         d.language = m_language;
         skipMemoryOptions();
         rectangle(d.x, d.y, d.cx, d.cy);
-        if (d.extended && takeComma()) number();  // help id
+        if (d.extended && takeComma()) doubleWord("help id");
         bool styled = false, captioned = false, fonted = false;
         while (!isBegin(peek())) {
             const Token& option = next();
@@ -320,8 +334,8 @@ private:
                 if (takeComma()) {
                     d.fontWeight = identifierNumber("font weight");
                     if (takeComma()) {
-                        d.fontItalic = number() != 0;
-                        if (takeComma()) d.fontCharset = identifierNumber("character set");
+                        d.fontItalic = field("italic flag", kByte) != 0;
+                        if (takeComma()) d.fontCharset = static_cast<int>(field("character set", kByte));
                     }
                 }
                 fonted = true;
@@ -330,7 +344,7 @@ private:
             } else if (option.isKeyword("CLASS") || option.isKeyword("MENU")) {
                 next();
             } else if (option.isKeyword("CHARACTERISTICS") || option.isKeyword("VERSION")) {
-                number();
+                doubleWord(option.isKeyword("VERSION") ? "version" : "characteristics");
             } else {
                 fail(option, "expected BEGIN or a dialog option, found " + describe(option));
             }
@@ -348,19 +362,27 @@ private:
         m_script.dialogs.push_back(std::move(d));
     }
 
-    // The text of a picture: a string ("#202" or a name), or a number or an id naming the picture.
-    void imageText(ControlDef& c) {
+    // The text of a picture: a string ("#202" or a name), returned for pictureInText, or a number or an id
+    // naming the picture.
+    const Token* imageText(ControlDef& c) {
         if (peek().kind == Token::String) {
-            c.text = next().text;
-            if (c.text.size() > 1 && c.text[0] == '#' &&
-                std::all_of(c.text.begin() + 1, c.text.end(),
-                            [](char ch) { return ch >= '0' && ch <= '9'; })) {
-                c.imageId = std::stoi(c.text.substr(1));
-            }
-        } else {
-            c.imageId = identifierNumber("picture id");
-            c.text = "#" + std::to_string(c.imageId);
+            const Token& text = next();
+            c.text = text.text;
+            return &text;
         }
+        c.imageId = identifierNumber("picture id");
+        c.text = "#" + std::to_string(c.imageId);
+        return nullptr;
+    }
+    // The picture a text such as "#202" names.
+    void pictureInText(ControlDef& c, const Token& text) {
+        if (c.text.size() < 2 || c.text[0] != '#' ||
+            !std::all_of(c.text.begin() + 1, c.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            return;
+        const std::string digits = c.text.substr(1);
+        const std::optional<long long> value = readDigits(digits, 10, kIdentifier.highest);
+        if (!value) fail(text, "the picture id " + digits + " is out of range");
+        c.imageId = static_cast<int>(*value);
     }
 
     ControlDef control() {
@@ -368,7 +390,7 @@ private:
         ControlDef c;
         c.where = keyword.where;
         if (keyword.isKeyword("CONTROL")) {
-            imageText(c);
+            const Token* written = imageText(c);
             expectComma("the control id");
             c.id = identifierNumber("control id");
             expectComma("the window class");
@@ -379,10 +401,13 @@ private:
             position(c);
             if (takeComma()) {
                 c.exStyle = style(0);
-                if (takeComma()) number();  // help id
+                if (takeComma()) doubleWord("help id");
             }
             // A numeric text names a picture only for picture statics; anywhere else it was meant as text.
-            if (!isPictureStatic(c, SS_BITMAP) && !isPictureStatic(c, SS_ICON)) c.imageId = -1;
+            if (!isPictureStatic(c, SS_BITMAP) && !isPictureStatic(c, SS_ICON))
+                c.imageId = -1;
+            else if (written != nullptr)
+                pictureInText(c, *written);
             return c;
         }
         const ControlKind* kind = nullptr;
@@ -395,7 +420,7 @@ private:
             c.text = text("the control's text");
             expectComma("the control id");
         } else if (kind->text == ControlKind::ImageName) {
-            imageText(c);
+            if (const Token* written = imageText(c)) pictureInText(c, *written);
             expectComma("the control id");
         }
         c.id = identifierNumber("control id");
@@ -417,7 +442,7 @@ private:
             c.style = style(c.style);
             if (takeComma()) {
                 c.exStyle = style(0);
-                if (takeComma()) number();  // help id
+                if (takeComma()) doubleWord("help id");
             }
         }
         return c;
@@ -463,10 +488,9 @@ private:
                 fail(messageAt, "DLGINIT message " + messageAt.text + " is not a combo or list box entry");
             expectComma("the data length");
             const Token& lengthAt = peek();
-            const long long length = number();
+            const long long length = field("DLGINIT data length", Range{1, 4096});
             expectComma("the length's high word");
-            if (number() != 0 || length < 1 || length > 4096)
-                fail(lengthAt, "implausible DLGINIT data length");
+            field("DLGINIT data length's high word", Range{0, 0});
             std::string bytes;
             while (static_cast<long long>(bytes.size()) < length) {
                 takeComma();
@@ -474,7 +498,7 @@ private:
                 if (data.kind == Token::String) {
                     bytes += data.text;
                 } else if (data.kind == Token::Number) {
-                    if (data.number > 0xFFFF) fail(data, "DLGINIT data words are 16 bits: " + data.text);
+                    inRange(data, data.number, "DLGINIT data word", kWord);
                     bytes.push_back(static_cast<char>(data.number & 0xFF));
                     bytes.push_back(static_cast<char>((data.number >> 8) & 0xFF));
                 } else {

@@ -72,6 +72,22 @@ long long undefinedIsZero(const Token&, void*) {
 
 }  // namespace
 
+std::optional<long long> readDigits(std::string_view text, int base, long long highest) {
+    if (text.empty()) return std::nullopt;
+    long long value = 0;
+    for (const char c : text) {
+        const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const int digit = lower >= '0' && lower <= '9'   ? lower - '0'
+                          : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10
+                                                         : 99;
+        if (digit >= base) return std::nullopt;
+        if (value > (highest - digit) / base) return std::nullopt;
+        value = value * base + digit;
+        if (value > highest) return std::nullopt;
+    }
+    return value;
+}
+
 bool Token::isKeyword(const char* word) const {
     return kind == Identifier && upper(text) == word;
 }
@@ -145,14 +161,13 @@ std::vector<Token> tokenize(const std::string& text, const Location& where) {
                         value.push_back('\'');
                         break;
                     case 'x': {
-                        int code = 0, digits = 0;
-                        while (i < text.size() && digits < 2 &&
-                               std::isxdigit(static_cast<unsigned char>(text[i]))) {
-                            code = code * 16 + std::stoi(std::string(1, text[i]), nullptr, 16);
-                            ++i, ++digits;
-                        }
+                        std::size_t digits = 0;
+                        while (i + digits < text.size() && digits < 2 &&
+                               std::isxdigit(static_cast<unsigned char>(text[i + digits])))
+                            ++digits;
                         if (digits == 0) fail("\\x needs hexadecimal digits");
-                        value.push_back(static_cast<char>(code));
+                        value.push_back(static_cast<char>(*readDigits(text.substr(i, digits), 16, 0xFF)));
+                        i += digits;
                         break;
                     }
                     default:
@@ -178,31 +193,23 @@ std::vector<Token> tokenize(const std::string& text, const Location& where) {
             token.text = text.substr(start, i - start);
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             const std::size_t start = i;
-            long long value = 0;
-            if (c == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-                i += 2;
-                const std::size_t digitsStart = i;
-                while (i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
-                    const char h = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i++])));
-                    value = value * 16 + (h <= '9' ? h - '0' : h - 'a' + 10);
-                    if (value > 0xFFFFFFFFLL)
-                        fail("the number " + text.substr(start, i - start) + " is too large");
-                }
-                if (i == digitsStart) fail("0x needs hexadecimal digits");
-            } else {
-                while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-                    value = value * 10 + (text[i++] - '0');
-                    if (value > 0xFFFFFFFFLL)
-                        fail("the number " + text.substr(start, i - start) + " is too large");
-                }
-            }
+            const bool hex = c == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X');
+            if (hex) i += 2;
+            const std::size_t digitsStart = i;
+            while (i < text.size() && (hex ? std::isxdigit(static_cast<unsigned char>(text[i]))
+                                           : std::isdigit(static_cast<unsigned char>(text[i]))))
+                ++i;
+            if (i == digitsStart) fail("0x needs hexadecimal digits");
+            const std::optional<long long> value = readDigits(
+                std::string_view(text).substr(digitsStart, i - digitsStart), hex ? 16 : 10, 0xFFFFFFFFLL);
+            if (!value) fail("the number " + text.substr(start, i - start) + " is too large");
             while (i < text.size() && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u'))
                 ++i;
             if (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) {
                 fail("malformed number " + text.substr(start, i - start + 1));
             }
             token.kind = Token::Number;
-            token.number = value;
+            token.number = *value;
             token.text = text.substr(start, i - start);
         } else {
             static const char* const pairs[] = {"||", "&&", "==", "!=", "<=", ">=", "<<", ">>"};

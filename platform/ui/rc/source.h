@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cadrc {
@@ -98,6 +100,12 @@ private:
 constexpr int kMaxNesting = 100;
 // The tokens a script may expand to: macros expanding to several macros each could otherwise fill memory.
 constexpr std::size_t kMaxTokens = 1000000;
+
+// A text of digits in `base` (10 or 16) as a number no larger than `highest`; none when it is empty, holds
+// anything but such digits or is larger (counted without overflow, however many digits). Every number
+// written as digits is read with it: a script's numbers and escapes, a picture's "#202", the sizes in a
+// picture's file.
+std::optional<long long> readDigits(std::string_view text, int base, long long highest);
 
 // Tokenises one line of text.
 std::vector<Token> tokenize(const std::string& text, const Location& where);

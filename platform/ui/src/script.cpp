@@ -6,6 +6,7 @@
 #include "cadui/actions.h"
 #include "cadui/app.h"
 #include "cadui/dialog.h"
+#include "cadwin/lines.h"
 #include "cadwin/printable.h"
 
 namespace cadui {
@@ -97,6 +98,7 @@ int ScriptDriver::messageBox(const MessageBoxRequest& request) {
 
 struct ScriptFile::File {
     std::ifstream in;
+    cadwin::LineReader lines{in};
 };
 
 ScriptFile::ScriptFile(std::string program, std::string path, std::ostream& out, std::ostream& err)
@@ -105,7 +107,7 @@ ScriptFile::ScriptFile(std::string program, std::string path, std::ostream& out,
       m_path(std::move(path)),
       m_out(out),
       m_err(err) {
-    m_file->in.open(m_path);
+    cadwin::openScript(m_file->in, m_path, m_why);
 }
 
 ScriptFile::~ScriptFile() = default;
@@ -114,6 +116,7 @@ bool ScriptFile::isOpen() const {
     return m_file->in.is_open();
 }
 
+// A line too long to take is refused as it is read, whether it is taken or only looked at.
 std::optional<std::string> ScriptFile::next() {
     if (m_peeked) {
         std::optional<std::string> line = std::move(m_peeked);
@@ -121,15 +124,17 @@ std::optional<std::string> ScriptFile::next() {
         return line;
     }
     if (m_ended) return std::nullopt;
-    std::string line;
-    while (std::getline(m_file->in, line)) {
-        ++m_line;
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] != ';') return line;
+    std::optional<cadwin::InputLine> line = m_file->lines.next();
+    if (!line) {
+        m_ended = true;
+        return std::nullopt;
     }
-    m_ended = true;
-    return std::nullopt;
+    m_line = line->number;
+    if (line->tooLong) {
+        fail(cadwin::tooLongMessage(*line));
+        return std::nullopt;
+    }
+    return std::move(line->text);
 }
 
 ScriptConsole::Line ScriptFile::readLine(std::string_view prompt) {
@@ -167,7 +172,7 @@ int runProgramScript(const std::string& program, const std::string& path, std::o
                      std::ostream& err) {
     ScriptFile script(program, path, out, err);
     if (!script.isOpen()) {
-        err << program << ": cannot read the script " << path << "\n";
+        err << program << ": " << script.why() << "\n";
         return 1;
     }
     ScriptDriver driver(script);

@@ -12,6 +12,7 @@
 
 #include "UiTest.h"
 #include "cadui/script.h"
+#include "cadwin/lines.h"
 
 namespace cadui::testing {
 namespace {
@@ -276,10 +277,14 @@ TEST_F(ScriptFileTest, LinesAreEchoedAfterTheirPromptAndMessageBoxesTakeTheirAns
 
 TEST_F(ScriptFileTest, ALineThatCannotBeTakenEndsTheScriptNamingIt) {
     struct Case {
-        const char* script;
-        const char* transcriptEnd;
-        const char* error;
+        std::string script;
+        std::string transcriptEnd;
+        std::string error;
     };
+    // A line past the longest a script may hold is refused as it is read, and nothing after it is read.
+    const std::string pastLimit = "@set 201 " + std::string(cadwin::kLineLimit - 8, 'a');
+    const std::string tooLong =
+        "The line \"@set 201 " + std::string(71, 'a') + "...\" is longer than 131072 bytes.";
     const Case cases[] = {
         {"@type 202 1\n@click 999\n@click OK\n",
          "Dialog: @click 999\nThe dialog \"字段测试\" cannot take \"@click 999\": the dialog has no control "
@@ -291,6 +296,11 @@ TEST_F(ScriptFileTest, ALineThatCannotBeTakenEndsTheScriptNamingIt) {
         {"@click 220\n@answer OK\n@click OK\n",
          "@answer OK\nThe message box cannot take \"@answer OK\": its buttons are YES, NO.\n[answer] YES\n",
          "ui_tests: SCRIPT:2: The message box cannot take \"@answer OK\": its buttons are YES, NO.\n"},
+        {"@type 202 1\n" + pastLimit + "\n@click OK\n", "Dialog: @type 202 1\n" + tooLong + "\n",
+         "ui_tests: SCRIPT:2: " + tooLong + "\n"},
+        // Looked at for an answer to the message box: refused all the same.
+        {"@click 220\n" + pastLimit + "\n@click OK\n", "[message] 继续吗？\n" + tooLong + "\n[answer] YES\n",
+         "ui_tests: SCRIPT:2: " + tooLong + "\n"},
     };
     for (const Case& c : cases) {
         out.str("");
@@ -303,6 +313,15 @@ TEST_F(ScriptFileTest, ALineThatCannotBeTakenEndsTheScriptNamingIt) {
         EXPECT_EQ(result, IDCANCEL) << "the dialog is cancelled when the script stops";
         EXPECT_EQ(rest, std::nullopt) << "nothing is read after the line that failed";
     }
+}
+
+TEST_F(ScriptFileTest, LinesUpToTheLimitAreTaken) {
+    CFieldsDialog dialog;
+    const std::string transcript = run(
+        "@set 201 X\n@show 201" + std::string(cadwin::kLineLimit - 9, ' ') + "\r\n@click CANCEL\n", dialog);
+    EXPECT_NE(transcript.find("201 \"X\"\nDialog: @click CANCEL\n"), std::string::npos)
+        << transcript.substr(0, 200);
+    EXPECT_FALSE(failed);
 }
 
 // Nothing a script line or a field holds acts on the terminal: the echo, what @show prints and the message

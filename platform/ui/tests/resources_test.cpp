@@ -298,6 +298,71 @@ TEST_F(ResourceCompiler, RefusesFaultsWithFileAndLine) {
     }
 }
 
+// Every number is read against the range of what it fills, and one outside it is refused at its line.
+TEST_F(ResourceCompiler, RefusesNumbersOutOfTheirRange) {
+    const std::string dialog =
+        "#include \"ids.h\"\n1 BITMAP \"pictures/ok.svg\"\nIDD_ONE DIALOGEX 0, 0, 100, 50\n";
+    const std::string body = dialog + "BEGIN\n";
+    const std::string combo = body + "    COMBOBOX 205,1,2,3,4\nEND\nIDD_ONE DLGINIT\nBEGIN\n";
+    const struct {
+        std::string script;
+        std::string message;  // empty: compiled
+    } cases[] = {
+        {body + "    CONTROL \"#99999999999\", 200, \"Static\", SS_BITMAP, 0, 0, 10, 10\nEND\n",
+         "bad.rc:5: error: the picture id 99999999999 is out of range\n"},
+        {body + "    CONTROL \"#65536\", 200, \"Static\", SS_BITMAP, 0, 0, 10, 10\nEND\n",
+         "bad.rc:5: error: the picture id 65536 is out of range\n"},
+        {body + "    CONTROL 65536, 200, \"Static\", SS_BITMAP, 0, 0, 10, 10\nEND\n",
+         "bad.rc:5: error: the picture id 65536 is out of range\n"},
+        // Only a picture static's text names a picture: elsewhere it is text, whatever its digits.
+        {body + "    CONTROL \"#99999999999\", 200, \"Button\", BS_PUSHBUTTON, 0, 0, 10, 10\nEND\n", ""},
+        {body + "    CONTROL \"#1\", 200, \"Static\", SS_BITMAP, 0, 0, 10, 10\nEND\n", ""},
+        {body + "    EDITTEXT 99999999999,1,2,3,4\nEND\n",
+         "bad.rc:5: error: the number 99999999999 is too large\n"},
+        {body + "    EDITTEXT 65536,1,2,3,4\nEND\n",
+         "bad.rc:5: error: the control id 65536 is out of range\n"},
+        {body + "    EDITTEXT IDC_EDIT,1,2,32768,4\nEND\n",
+         "bad.rc:5: error: the coordinate 32768 is out of range\n"},
+        {body + "    EDITTEXT IDC_EDIT,1,2,3,4,0xFFFFFFFF + 1\nEND\n",
+         "bad.rc:5: error: the style 4294967296 is out of range\n"},
+        {body + "    EDITTEXT IDC_EDIT,1,2,3,4,0,-0x80000000 - 1\nEND\n",
+         "bad.rc:5: error: the style -2147483649 is out of range\n"},
+        {body + "    EDITTEXT IDC_EDIT,1,2,3,4,0,0,0xFFFFFFFF + 1\nEND\n",
+         "bad.rc:5: error: the help id 4294967296 is out of range\n"},
+        {body + "    EDITTEXT IDC_EDIT,1,2,3,4,NOT WS_BORDER | 0xFFFFFFFF,-1,-1\nEND\n", ""},
+        {"#include \"ids.h\"\nIDD_ONE DIALOGEX 0, 0, 100, 50, 0xFFFFFFFF + 1\nBEGIN\nEND\n",
+         "bad.rc:2: error: the help id 4294967296 is out of range\n"},
+        {dialog + "FONT 10, \"宋体\", 0, 256\nBEGIN\nEND\n",
+         "bad.rc:4: error: the italic flag 256 is out of range\n"},
+        {dialog + "FONT 10, \"宋体\", 0, 0, 0x186\nBEGIN\nEND\n",
+         "bad.rc:4: error: the character set 390 is out of range\n"},
+        {dialog + "FONT 65536, \"宋体\"\nBEGIN\nEND\n",
+         "bad.rc:4: error: the point size 65536 is out of range\n"},
+        {dialog + "VERSION 0x100000000\nBEGIN\nEND\n",
+         "bad.rc:4: error: the number 0x100000000 is too large\n"},
+        {dialog + "VERSION 0xFFFFFFFF + 1\nBEGIN\nEND\n",
+         "bad.rc:4: error: the version 4294967296 is out of range\n"},
+        {combo + "  205, 0x403, 5000, 0\n\"\\000\"\n  0\nEND\n",
+         "bad.rc:9: error: the DLGINIT data length 5000 is out of range\n"},
+        {combo + "  205, 0x403, 2, 1\n\"\\000\"\n  0\nEND\n",
+         "bad.rc:9: error: the DLGINIT data length's high word 1 is out of range\n"},
+        {combo + "  205, 0x403, 2, 0\n0x10000\n  0\nEND\n",
+         "bad.rc:10: error: the DLGINIT data word 65536 is out of range\n"},
+        {"STRINGTABLE\nBEGIN\n    65536 \"a\"\nEND\n",
+         "bad.rc:3: error: the string id 65536 is out of range\n"},
+        {"STRINGTABLE\nBEGIN\n    -32769 \"a\"\nEND\n",
+         "bad.rc:3: error: the string id -32769 is out of range\n"},
+        {"LANGUAGE 65536, 1\n", "bad.rc:1: error: the language 65536 is out of range\n"},
+        {"65536 BITMAP \"pictures/ok.svg\"\n", "bad.rc:1: error: the resource id 65536 is out of range\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto [status, output] = compile(c.script);
+        EXPECT_EQ(status, c.message.empty() ? 0 : 1);
+        EXPECT_EQ(output, c.message);
+    }
+}
+
 TEST_F(ResourceCompiler, RefusesPicturesItCannotSize) {
     write("pictures/nosize.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"/>)");
     write("pictures/depth.svg",

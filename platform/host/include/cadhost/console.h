@@ -11,44 +11,49 @@
 #include <string>
 #include <string_view>
 
+#include "cadwin/lines.h"
+
 namespace cadhost {
 
-// A source of input lines. Comment lines (starting with ';') never reach the host.
+// A source of input lines, each bounded in length as it is read. Comment lines (starting with ';') never
+// reach the host.
 class Input {
 public:
     virtual ~Input() = default;
-    virtual std::optional<std::string> nextLine() = 0;
+    virtual std::optional<cadwin::InputLine> nextLine() = 0;
     virtual bool interactive() const = 0;   // a person types: prompts are shown, lines are not echoed
     virtual std::string location() const = 0;  // where the last line came from, for messages: "file:12"
+};
+
+class StreamInput : public Input {
+public:
+    StreamInput(std::istream& in, bool interactive, std::string name = "<stdin>")
+        : m_lines(in), m_interactive(interactive), m_name(std::move(name)) {}
+    std::optional<cadwin::InputLine> nextLine() override;
+    bool interactive() const override { return m_interactive; }
+    std::string location() const override;
+
+private:
+    cadwin::LineReader m_lines;
+    bool m_interactive;
+    std::string m_name;
+    int m_line = 0;
 };
 
 class ScriptInput : public Input {
 public:
     explicit ScriptInput(const std::string& path);
     bool isOpen() const { return m_file.is_open(); }
-    std::optional<std::string> nextLine() override;
+    // Why a script that is not open gives no lines: "cannot read the script PATH: it is a folder", ...
+    const std::string& why() const { return m_why; }
+    std::optional<cadwin::InputLine> nextLine() override { return m_lines.nextLine(); }
     bool interactive() const override { return false; }
-    std::string location() const override;
+    std::string location() const override { return m_lines.location(); }
 
 private:
-    std::string m_path;
     std::ifstream m_file;
-    int m_line = 0;
-};
-
-class StreamInput : public Input {
-public:
-    StreamInput(std::istream& in, bool interactive, std::string name = "<stdin>")
-        : m_in(in), m_interactive(interactive), m_name(std::move(name)) {}
-    std::optional<std::string> nextLine() override;
-    bool interactive() const override { return m_interactive; }
-    std::string location() const override;
-
-private:
-    std::istream& m_in;
-    bool m_interactive;
-    std::string m_name;
-    int m_line = 0;
+    std::string m_why;
+    StreamInput m_lines;
 };
 
 // What a prompt got back.
@@ -100,7 +105,10 @@ public:
     bool ended() const { return m_ended; }
 
 private:
-    std::optional<std::string> takeLine();
+    // The next input line. A line too long to take is refused as it is read: a script stops there, a
+    // person is told and asked again with `prompt`.
+    std::optional<std::string> nextInput(std::string_view prompt);
+    std::optional<std::string> takeLine(std::string_view prompt);
     Reply finish(std::string_view prompt, std::string text, bool echo);
 
     std::ostream& m_out;

@@ -119,6 +119,9 @@ struct LispValue {
     bool isNil() const { return kind == Nil || (kind == List && list.empty()); }
 };
 
+// The one expression a command-line text holds, or none and `error` says why ("malformed list on input",
+// "a NUL byte on input", ...). Whatever bytes the text holds, reading it ends.
+std::optional<LispValue> readLisp(std::string_view text, std::string& error);
 std::string formatLisp(const LispValue& value);
 resbuf* toResbuf(const LispList& values);
 LispValue fromResbuf(const resbuf* list);

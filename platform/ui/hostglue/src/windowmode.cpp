@@ -19,11 +19,6 @@ using Clock = std::chrono::steady_clock;
 // Long enough to see each line act, short enough to watch a whole script.
 constexpr auto kScriptPause = std::chrono::milliseconds(500);
 
-bool isComment(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t");
-    return first != std::string::npos && line[first] == ';';
-}
-
 class WindowInput : public cadhost::Input {
 public:
     explicit WindowInput(std::unique_ptr<cadhost::Input> script) : m_script(std::move(script)) {
@@ -42,14 +37,15 @@ public:
     bool interactive() const override { return m_interactive; }
     std::string location() const override { return m_location; }
 
-    std::optional<std::string> nextLine() override {
+    std::optional<cadwin::InputLine> nextLine() override {
         for (;;) {
             if (atHand()) {
                 cadui::screen::settle();  // what the person did before the line comes first
                 return take();
             }
             if (ended()) return std::nullopt;
-            if (std::optional<std::string> queued = queuedCommand()) return queued;
+            if (std::optional<std::string> queued = queuedCommand())
+                return cadwin::InputLine{std::move(*queued)};
             cadui::screen::waitOnce(secondsToNextLine());
         }
     }
@@ -69,7 +65,7 @@ public:
 
 private:
     struct Line {
-        std::string text;
+        cadwin::InputLine line;
         std::string location;
     };
 
@@ -77,7 +73,7 @@ private:
     bool atHand() {
         if (m_script == nullptr) return !m_lines.empty();
         if (m_lines.empty() && !m_ended) {
-            std::optional<std::string> line = m_script->nextLine();
+            std::optional<cadwin::InputLine> line = m_script->nextLine();
             if (line)
                 m_lines.push_back(Line{std::move(*line), m_script->location()});
             else
@@ -93,12 +89,12 @@ private:
         return std::chrono::duration<double>(m_nextAt - Clock::now()).count();
     }
 
-    std::string take() {
+    cadwin::InputLine take() {
         Line line = std::move(m_lines.front());
         m_lines.pop_front();
         m_location = std::move(line.location);
         m_nextAt = Clock::now() + kScriptPause;
-        return std::move(line.text);
+        return std::move(line.line);
     }
 
     // What a dialog queued while the command line waits for a command runs now, shown as if typed.
@@ -118,33 +114,26 @@ private:
         const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
         if (count > 0) {
-            m_partial.append(buffer, static_cast<std::size_t>(count));
-            for (std::size_t end = m_partial.find('\n'); end != std::string::npos;
-                 end = m_partial.find('\n')) {
-                add(m_partial.substr(0, end));
-                m_partial.erase(0, end + 1);
+            for (ssize_t i = 0; i < count; ++i) {
+                if (m_cutter.put(buffer[i])) add(m_cutter.take());
             }
             return;
         }
-        if (!m_partial.empty()) add(std::move(m_partial));
-        m_partial.clear();
+        if (m_cutter.end()) add(m_cutter.take());
         m_ended = true;
         cadui::screen::unwatch(STDIN_FILENO);
     }
 
-    void add(std::string line) {
-        ++m_lineNumber;
-        while (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!isComment(line))
-            m_lines.push_back(Line{std::move(line), "<stdin>:" + std::to_string(m_lineNumber)});
+    void add(cadwin::InputLine line) {
+        std::string location = "<stdin>:" + std::to_string(line.number);
+        m_lines.push_back(Line{std::move(line), std::move(location)});
     }
 
     std::unique_ptr<cadhost::Input> m_script;
     bool m_interactive = false;
     std::deque<Line> m_lines;
     bool m_ended = false;
-    std::string m_partial;
-    int m_lineNumber = 0;
+    cadwin::LineCutter m_cutter;  // the terminal's lines
     std::string m_location = "<stdin>";
     Clock::time_point m_nextAt = Clock::now();
 };

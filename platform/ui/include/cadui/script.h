@@ -62,7 +62,8 @@ bool isAnswerLine(std::string_view line);
 
 // A script file as the console of a program: each line is echoed after its prompt on `out`; a line that
 // cannot be taken is printed there too and named on `err` as "PROGRAM: FILE:LINE: MESSAGE", after which
-// the script has ended. Lines starting with ';' are comments.
+// the script has ended. Lines starting with ';' are comments; a line longer than cadwin::kLineLimit cannot be
+// taken.
 class ScriptFile : public ScriptConsole {
 public:
     ScriptFile(std::string program, std::string path, std::ostream& out, std::ostream& err);
@@ -71,6 +72,8 @@ public:
     ScriptFile& operator=(const ScriptFile&) = delete;
 
     bool isOpen() const;
+    // Why a script that is not open gives no lines: "cannot read the script PATH: it is a folder", ...
+    const std::string& why() const { return m_why; }
     bool failed() const { return m_failed; }
 
     Line readLine(std::string_view prompt) override;
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<File> m_file;
     std::string m_program;
     std::string m_path;
+    std::string m_why;
     std::ostream& m_out;
     std::ostream& m_err;
     int m_line = 0;
