@@ -47,7 +47,9 @@ int acedGetFileD(const char* title, const char* defaultPath, const char* ext, in
             path = withExtension(path, ext);
         std::string problem;
         std::error_code ec;
-        if (path.empty())
+        if (path.find('\0') != std::string::npos)
+            problem = cadhost::kNulOnInput;
+        else if (path.empty())
             problem = "A file name is required.";
         else if ((flags & 1) == 0 && !cadhost::fs::is_regular_file(path, ec))
             problem = "No such file: " + path;

@@ -57,6 +57,10 @@ std::optional<std::string> CommandInput::text(const std::string& prompt, bool wh
     while (true) {
         const Reply reply = wholeLine ? console.readLine(prompt) : console.readToken(prompt);
         if (!reply.isText()) return std::nullopt;
+        if (reply.text.find('\0') != std::string::npos) {
+            if (!console.reject(kNulOnInput)) return std::nullopt;
+            continue;
+        }
         // A transparent command may run inside another one's prompt: 'NAME.
         if (reply.text.size() > 1 && reply.text[0] == '\'') {
             const Command* command = host().commandStack().lookup(reply.text.substr(1));

@@ -56,6 +56,10 @@ private:
     StreamInput m_lines;
 };
 
+// Modules and the file system take answers as C strings, where a NUL byte would cut a name or a text short
+// unseen: the host's prompts refuse a line that holds one, with this message.
+inline constexpr std::string_view kNulOnInput = "A NUL byte on input cannot be taken.";
+
 // What a prompt got back.
 struct Reply {
     enum Kind { Text, Cancel, End };
