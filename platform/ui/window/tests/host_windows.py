@@ -262,12 +262,17 @@ def expected_transcript(name):
 
 
 def case_script(display):
-    """The @ lines of a script act in window mode as without windows, a line every half second to watch."""
-    for name in ("dialogs", "modeless"):
+    """Every script of the framework's runs in window mode as without windows, a line every half second to
+    watch: the same transcript, the same status, the same line named on standard error. A message box that
+    takes its default button before the script's last line, and a refused last line, end the run too."""
+    names = sorted(name[:-len(".scr")] for name in os.listdir(UI_SCRIPTS) if name.endswith(".scr"))
+    for name in names:
         status, transcript, error = run_script(display.env, name, ["--ui=window"])
-        same(name + ".scr with windows", transcript, expected_transcript(name))
-        if status != 0:
-            raise Failure("%s.scr ended with %d: %s" % (name, status, error))
+        plain = run_script(display.env, name, ["--ui=script"])
+        same(name + ".scr with windows", transcript, plain[1])
+        same(name + ".scr's standard error with windows", error, plain[2])
+        if status != plain[0]:
+            raise Failure("%s.scr ended with %d with windows, %d without" % (name, status, plain[0]))
 
 
 def case_nodisplay(display):
