@@ -122,7 +122,9 @@ void keepFocus(const DialogView& view) {
 
 // Every event passes here first: a click into an inactive dialog activates it before the click lands, as
 // the system does; the pointer leaving a dialog's window asks it whether it keeps the keyboard (the display
-// says which window the pointer left only by the window it entered before).
+// says which window the pointer left only by the window it entered before); the keyboard coming to a window
+// or leaving it is mirrored before the keys and clicks that follow it are handled, which may have come
+// with it in one batch of events.
 int dispatch(int event, Fl_Window* window) {
     State& s = state();
     auto* view = dynamic_cast<DialogView*>(window);
@@ -142,7 +144,9 @@ int dispatch(int event, Fl_Window* window) {
         s.pointerIn = WindowRef();
         if (DialogView* leftView = viewOfDialog(left.get())) keepFocus(*leftView);
     }
-    return Fl::handle_(event, window);
+    const int handled = Fl::handle_(event, window);
+    if (event == FL_FOCUS || event == FL_UNFOCUS) refresh();
+    return handled;
 }
 
 void watched(FL_SOCKET fd, void*) {

@@ -6,6 +6,9 @@
 #include "WindowTest.h"
 #include "cadui/image.h"
 
+// After the tests' headers: X11's macros would clash with theirs.
+#include <FL/x.H>
+
 namespace cadui::testing {
 namespace {
 
@@ -105,6 +108,33 @@ TEST_F(WindowTest, AModelessDialogThatDoesNotKeepTheFocusLosesItWhenThePointerLe
     fields->DestroyWindow();
     delete fields;
     closeBox(xid(tool));
+}
+
+// Shows the parameter dialog without a modal run: its window comes and is given the keyboard, and nothing
+// the display answers is read until the test settles the windows.
+screen::DialogView* showUnsettled(CFieldsDialog& fields) {
+    if (!fields.Create(IDD_FIELDS)) return nullptr;
+    fields.ShowWindow(SW_SHOW);
+    screen::refresh();
+    XSync(fl_display, False);
+    return screen::viewOfDialog(fields.m_hWnd);
+}
+
+// A busy program takes the keyboard's coming, a click and the keys after it in one batch of events: the keys
+// go where the click put the focus, not to where the dialog had it before it had the keyboard.
+TEST_F(WindowTest, KeysThatComeWithTheKeyboardGoWhereTheClickPutTheFocus) {
+    CFieldsDialog fields;
+    screen::DialogView* view = showUnsettled(fields);
+    ASSERT_NE(view, nullptr);
+    HWND window = fields.m_hWnd;
+    const Fl_Widget& a = view->viewOf(findControl(window, IDC_A))->widget();
+    run({"xdotool", "mousemove", "--window", std::to_string(windowId(view)),
+         std::to_string(a.x() + a.w() / 2), std::to_string(a.y() + a.h() / 2), "click", "1", "type", "70"});
+    screen::settle();
+    EXPECT_EQ(window->dialog->focus->id, IDC_A);
+    // Its text was "0", and the click put the caret after it.
+    EXPECT_EQ(windowText(findControl(window, IDC_A)), "070");
+    fields.DestroyWindow();
 }
 
 // The message boxes of the framework, outside any dialog: the program's name as caption, Enter for the
