@@ -17,6 +17,9 @@
 #include "paint.h"
 #include "views.h"
 
+// The background pixel of the next window FLTK makes (its headers declare it for FLTK's own sources).
+extern FL_EXPORT int fl_background_pixel;
+
 namespace cadui::screen {
 
 namespace {
@@ -207,15 +210,18 @@ void waitOnce(double seconds) {
     Fl::wait(seconds < 0 ? 0.2 : std::min(seconds, 0.2));
 }
 
+// Each pass mirrors the model and draws, and a round trip brings whatever the display has sent meanwhile
+// (the person's input, the exposure a window just shown waits for before it draws); the passes end when it
+// has sent nothing more.
 void settle() {
     if (!isOpen()) return;
     for (int round = 0; round < 100; ++round) {
+        runIdle();
+        refresh();
         XSync(fl_display, False);
         if (XPending(fl_display) == 0) break;
         Fl::check();
     }
-    runIdle();
-    refresh();
 }
 
 void refresh() {
@@ -242,6 +248,7 @@ void refresh() {
         }
     }
     trackActivation();
+    Fl::flush();
     s.refreshing = false;
 }
 
@@ -251,6 +258,12 @@ DialogView* viewOfDialog(HWND dialog) {
         if (view->node() == dialog) return view;
     }
     return nullptr;
+}
+
+// Without a background of their own the windows would show what lay under them until they first draw.
+void showFilled(Fl_Window& window) {
+    if (!window.shown()) fl_background_pixel = static_cast<int>(fl_xpixel(window.color()));
+    window.show();
 }
 
 void wantKeyboard(Fl_Window* window) {

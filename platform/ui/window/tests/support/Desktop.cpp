@@ -151,7 +151,6 @@ void keyboardAway() {
 }
 
 std::vector<std::uint32_t> pixels(unsigned long window, int x, int y, int w, int h) {
-    Fl::flush();
     screen::settle();
     std::vector<std::uint32_t> out;
     XImage* image = XGetImage(fl_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
@@ -166,7 +165,6 @@ std::vector<std::uint32_t> pixels(unsigned long window, int x, int y, int w, int
 }
 
 std::string screenshot(unsigned long window, const std::string& name) {
-    Fl::flush();
     screen::settle();
     XWindowAttributes attributes{};
     Window child = 0;
