@@ -71,7 +71,8 @@ bool VirtualDisplay::start(std::string& why) {
     std::string number;
     pollfd watch{ready[0], POLLIN, 0};
     char c = 0;
-    while (poll(&watch, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+    const int patience = static_cast<int>(std::chrono::milliseconds(kPatience).count());
+    while (poll(&watch, 1, patience) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number.push_back(c);
     close(ready[0]);
     if (number.empty()) {
         why = "Xvfb did not start";
