@@ -30,9 +30,7 @@ def pixels(x_units, y_units):
 
 
 def clipboard(display):
-    done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=display.env, capture_output=True,
-                          text=True, timeout=PATIENCE)
-    return done.stdout
+    return display.command("xclip", "-o", "-selection", "clipboard").stdout.decode()
 
 
 def run_program(display, name):
@@ -63,11 +61,14 @@ def run_program(display, name):
 
         display.window(caption)
         display.key("Escape")
-        status = program.wait(timeout=PATIENCE)
+        out, err = program.communicate(timeout=PATIENCE)
+    except subprocess.TimeoutExpired:
+        raise Failure("%s did not end" % name)
     finally:
         if program.poll() is None:
             program.kill()
-    out, err = program.communicate()
+            program.communicate()
+    status = program.returncode
     if status != 0 or out or err:
         raise Failure("%s ended with %d; standard output %r, standard error %r" % (name, status, out, err))
 

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "platform", "ui",
                                 "window", "tests"))
-from desktop import main, wait_until  # noqa: E402
+from desktop import main  # noqa: E402
 from host_windows import DELIVERY, Failure, Host, finish  # noqa: E402
 
 
@@ -24,18 +24,6 @@ def click_edit(display, window, x_units, y_units):
     horizontal units are 7 pixels, 8 vertical 13)."""
     display.click(window, (x_units + 29) * 7 // 4, (y_units + 6) * 13 // 8)
     display.key("ctrl+a")
-
-
-def results(host):
-    """The files of the result folder once the save the transcript announced has ended: the drawing is
-    written to a temporary file first, which the host then renames into place."""
-    folder = os.path.join(host.stage, "Rumo", "Result")
-
-    def settled():
-        names = sorted(os.listdir(folder))
-        return [names] if not any(name.endswith(".tmp") for name in names) else None
-
-    return wait_until("the save into the result folder to end", settled)[0]
 
 
 def case_yrbo07(display):
@@ -59,7 +47,6 @@ def case_yrbo07(display):
     display.screenshot(window, "YRBO07")
     display.key("Return")
     host.expect("Rumo/Result/BO07.DWG\n")
-    delivered = results(host)
     finish(host, """Command: YRBO07
 Dialog: @show 205 217 218 219 OK
 205 "300"
@@ -75,8 +62,8 @@ Dialog: @show 205 217 218 219 201 OK
 201 "MINE"
 OK "确认"
 """ + DELIVERY.format(key="BO07"))
-    if delivered != ["BO07.DWG", "BO07.TXT"]:
-        raise Failure("delivered %s, not BO07" % delivered)
+    if host.results != ["BO07.DWG", "BO07.TXT"]:
+        raise Failure("delivered %s, not BO07" % host.results)
 
 
 def case_yrbo05(display):
@@ -96,7 +83,6 @@ def case_yrbo05(display):
     display.screenshot(window, "YRBO05_warning")
     display.key("Escape")
     display.gone(window)
-    delivered = results(host)
     finish(host, """Command: YRBO05
 Dialog: @show 209
 209 "4 " sel=1
@@ -108,8 +94,8 @@ Dialog: @show 204 209 217 218 219 OK
 219 "请调整n"
 OK "确认" disabled
 """)
-    if delivered:
-        raise Failure("a cancelled dialog delivered %s" % delivered)
+    if host.results:
+        raise Failure("a cancelled dialog delivered %s" % host.results)
 
 
 if __name__ == "__main__":

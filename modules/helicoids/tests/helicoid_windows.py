@@ -19,10 +19,6 @@ from desktop import main  # noqa: E402
 from host_windows import DELIVERY, Failure, Host, finish  # noqa: E402
 
 
-def delivered(host, key):
-    return os.path.exists(os.path.join(host.stage, "Rumo", "Result", key + ".TXT"))
-
-
 def case_yrmi05(display):
     """The fixture: its OK waits for the preliminary calculation (216), which fills the nine results; the ribs
     drawn apart deliver MI05A."""
@@ -33,11 +29,11 @@ def case_yrmi05(display):
     display.click(window, (315 + 24) * 7 // 4, (122 + 8) * 13 // 8)
     host.send("@show 216 221 224 OK")
     host.expect('OK "确认"\n')
-    host.send("@check 231")
+    host.send("@check 231", "@show 231")
+    host.expect('231 "分 开" checked\n')
     display.screenshot(window, "YRMI05")
     host.send("@click OK")
     host.expect("Rumo/Result/MI05A.DWG\n")
-    accepted = delivered(host, "MI05A")
     finish(host, """Command: YRMI05
 Dialog: @show 216 221 224 OK
 216 "初步计算"
@@ -45,9 +41,11 @@ Dialog: @show 216 221 224 OK
 224 "2903.17"
 OK "确认"
 Dialog: @check 231
+Dialog: @show 231
+231 "分 开" checked
 Dialog: @click OK
 """ + DELIVERY.format(key="MI05A"))
-    if not accepted:
+    if "MI05A.TXT" not in host.results:
         raise Failure("Rumo/Result/MI05A.TXT was not delivered")
 
 
@@ -66,7 +64,6 @@ def case_yrga01(display):
     display.screenshot(window, "YRGA01")
     host.send("@click OK")
     host.expect("Rumo/Result/GA01.DWG\n")
-    accepted = delivered(host, "GA01")
     finish(host, """Command: YRGA01
 Dialog: @show 212 OK
 212 "#201"
@@ -79,7 +76,7 @@ Dialog: @show 212 227 259 270 OK
 OK "确 定"
 Dialog: @click OK
 """ + DELIVERY.format(key="GA01"))
-    if not accepted:
+    if "GA01.TXT" not in host.results:
         raise Failure("Rumo/Result/GA01.TXT was not delivered")
 
 

@@ -96,6 +96,9 @@ public:
     // shown is not shown again.
     void type(std::string text, bool echo);
     bool hasTyped() const { return !m_typed.empty(); }
+    // Whether the next read is answered without the input: text typed ahead, a line already peeked at, or
+    // the end that every prompt gets once a script has stopped at a refused line.
+    bool answerAtHand() const { return !m_typed.empty() || m_peeked.has_value() || m_failed; }
     void clearTyped() { m_typed.clear(); }
 
     // An answer that cannot be taken. At a terminal the message is shown and the caller asks again;

@@ -16,7 +16,8 @@ namespace {
 WindowLayer* windowLayer = nullptr;
 
 // The host's command line as the script driver's console; with a window layer the person acts in the
-// windows as well, and text typed ahead (queued strings) is taken before anything waits for the person.
+// windows as well. Whatever answers the next read without the input (text typed ahead, a line a message box
+// peeked at, the end of a script that stopped) is taken before anything waits for the person or the input.
 class HostConsole : public cadui::ScriptConsole {
 public:
     Line readLine(std::string_view prompt) override {
@@ -38,11 +39,11 @@ public:
     }
     // With windows the end of the input does not end the wait: the person finishes what is open.
     bool waitForLine(const std::function<bool()>& stop) override {
-        if (windowLayer == nullptr || console().hasTyped()) return !stop();
+        if (windowLayer == nullptr || console().answerAtHand()) return !stop();
         return windowLayer->waitForLine(stop);
     }
     std::optional<int> answerInWindow(const cadui::MessageBoxRequest& request) override {
-        if (windowLayer == nullptr || console().hasTyped()) return std::nullopt;
+        if (windowLayer == nullptr || console().answerAtHand()) return std::nullopt;
         const std::unique_ptr<WindowLayer::Box> box = windowLayer->openMessageBox(request);
         if (windowLayer->waitForLine([&box] { return box->answered(); })) return std::nullopt;
         return box->answer();
@@ -88,7 +89,7 @@ struct AutoInstall {
 void alert(const std::string& text) {
     cadhost::Console& console = cadhost::host().console();
     console.print("[alert] " + text + "\n");
-    if (windowLayer == nullptr || console.hasTyped()) return;
+    if (windowLayer == nullptr || console.answerAtHand()) return;
     const std::unique_ptr<WindowLayer::Box> box =
         windowLayer->openMessageBox(cadui::MessageBoxRequest{text, "", MB_OK, cadui::activeWindow()});
     windowLayer->waitForLine([&box] { return box->answered(); });

@@ -44,6 +44,7 @@ public:
                 return take();
             }
             if (ended()) return std::nullopt;
+            cadui::screen::settle();  // and before what a dialog queued on the command line
             if (std::optional<std::string> queued = queuedCommand())
                 return cadwin::InputLine{std::move(*queued)};
             cadui::screen::waitOnce(secondsToNextLine());

@@ -116,7 +116,7 @@ void DialogView::refresh() {
     }
     if (n->visible && !m_shown) {
         if (!m_placed) place();
-        show();
+        showFilled(*this);
         m_shown = true;
     } else if (!n->visible && m_shown) {
         hide();

@@ -101,7 +101,7 @@ public:
         callback([](Fl_Widget* window, void*) { static_cast<Window*>(window)->escape(); });
         placeOver(request.owner);
         set_modal();
-        show();
+        showFilled(*this);
         if (m_default != nullptr) m_default->take_focus();
         wantKeyboard(this);
     }

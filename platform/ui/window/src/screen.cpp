@@ -17,6 +17,9 @@
 #include "paint.h"
 #include "views.h"
 
+// The background pixel of the next window FLTK makes (its headers declare it for FLTK's own sources).
+extern FL_EXPORT int fl_background_pixel;
+
 namespace cadui::screen {
 
 namespace {
@@ -122,7 +125,9 @@ void keepFocus(const DialogView& view) {
 
 // Every event passes here first: a click into an inactive dialog activates it before the click lands, as
 // the system does; the pointer leaving a dialog's window asks it whether it keeps the keyboard (the display
-// says which window the pointer left only by the window it entered before).
+// says which window the pointer left only by the window it entered before); the keyboard coming to a window
+// or leaving it is mirrored before the keys and clicks that follow it are handled, which may have come
+// with it in one batch of events.
 int dispatch(int event, Fl_Window* window) {
     State& s = state();
     auto* view = dynamic_cast<DialogView*>(window);
@@ -142,7 +147,9 @@ int dispatch(int event, Fl_Window* window) {
         s.pointerIn = WindowRef();
         if (DialogView* leftView = viewOfDialog(left.get())) keepFocus(*leftView);
     }
-    return Fl::handle_(event, window);
+    const int handled = Fl::handle_(event, window);
+    if (event == FL_FOCUS || event == FL_UNFOCUS) refresh();
+    return handled;
 }
 
 void watched(FL_SOCKET fd, void*) {
@@ -203,15 +210,18 @@ void waitOnce(double seconds) {
     Fl::wait(seconds < 0 ? 0.2 : std::min(seconds, 0.2));
 }
 
+// Each pass mirrors the model and draws, and a round trip brings whatever the display has sent meanwhile
+// (the person's input, the exposure a window just shown waits for before it draws); the passes end when it
+// has sent nothing more.
 void settle() {
     if (!isOpen()) return;
     for (int round = 0; round < 100; ++round) {
+        runIdle();
+        refresh();
         XSync(fl_display, False);
         if (XPending(fl_display) == 0) break;
         Fl::check();
     }
-    runIdle();
-    refresh();
 }
 
 void refresh() {
@@ -238,6 +248,7 @@ void refresh() {
         }
     }
     trackActivation();
+    Fl::flush();
     s.refreshing = false;
 }
 
@@ -247,6 +258,12 @@ DialogView* viewOfDialog(HWND dialog) {
         if (view->node() == dialog) return view;
     }
     return nullptr;
+}
+
+// Without a background of their own the windows would show what lay under them until they first draw.
+void showFilled(Fl_Window& window) {
+    if (!window.shown()) fl_background_pixel = static_cast<int>(fl_xpixel(window.color()));
+    window.show();
 }
 
 void wantKeyboard(Fl_Window* window) {

@@ -95,6 +95,8 @@ private:
 
 // The program's name, as the display was opened for it.
 const std::string& application();
+// Shows a window filled with its colour from the moment it is on the screen, before it first draws.
+void showFilled(Fl_Window& window);
 // Gives the keyboard (the display's input focus) to a window as soon as it can take it; forget() before
 // the window goes.
 void wantKeyboard(Fl_Window* window);

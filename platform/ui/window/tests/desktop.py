@@ -3,12 +3,15 @@ mouse events through xdotool, the windows by name, and screenshots in the build'
 (ARTEFACT_DIR). Used by the window tests of cadhost and of the dialog programs."""
 
 import os
+import select
 import subprocess
 import sys
 import time
 
 SKIPPED = 77
-PATIENCE = 30  # seconds: how long a window or a line may take to come before the case fails
+# Seconds: how long a display, a window, a line or a program may take to come (or to end) before the case
+# fails. Long enough for a busy machine; only a case that fails spends it.
+PATIENCE = 120
 
 
 class Failure(Exception):
@@ -16,14 +19,15 @@ class Failure(Exception):
 
 
 def wait_until(what, condition):
-    """Looks again every few milliseconds until the condition holds (what came), or fails the case."""
+    """Looks again every few milliseconds until the condition holds, or fails the case saying what it waited
+    for (what, or what() when it is a function: the state at the end of the wait)."""
     until = time.monotonic() + PATIENCE
     while True:
         result = condition()
         if result:
             return result
         if time.monotonic() > until:
-            raise Failure("waited in vain for " + what)
+            raise Failure("waited in vain for " + (what() if callable(what) else what))
         time.sleep(0.02)
 
 
@@ -42,8 +46,10 @@ class Display:
         os.close(writer)
         number = b""
         with os.fdopen(ready, "rb") as pipe:
-            number = pipe.readline().strip()
+            if select.select([pipe], [], [], PATIENCE)[0]:
+                number = pipe.readline().strip()
         if not number:
+            self.close()
             print("skipped: Xvfb did not start")
             sys.exit(SKIPPED)
         self.env = dict(os.environ, DISPLAY=":" + number.decode())
@@ -52,27 +58,36 @@ class Display:
         self.server.terminate()
         self.server.wait()
 
+    def command(self, *command):
+        """Runs a program on the display to its end; a program that hangs fails the case."""
+        try:
+            return subprocess.run(command, env=self.env, capture_output=True, timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s did not end" % " ".join(command))
+
     def xdo(self, *arguments):
-        done = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True)
+        done = self.command("xdotool", *arguments)
         if done.returncode != 0:
-            raise Failure("xdotool %s: %s" % (" ".join(arguments), done.stderr.strip()))
-        return done.stdout
+            raise Failure("xdotool %s: %s" % (" ".join(arguments), done.stderr.decode().strip()))
+        return done.stdout.decode()
 
     def windows(self):
         """The visible windows by name. A Chinese name cannot be searched for: every name is read instead."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], env=self.env,
-                               capture_output=True, text=True).stdout.split()
+        found = self.command("xdotool", "search", "--onlyvisible", "--name", "").stdout.decode().split()
         names = {}
         for window in found:
-            named = subprocess.run(["xdotool", "getwindowname", window], env=self.env, capture_output=True, text=True)
+            named = self.command("xdotool", "getwindowname", window)
             if named.returncode == 0:
-                names[window] = named.stdout.rstrip("\n")
+                names[window] = named.stdout.decode().rstrip("\n")
         return names
 
     def window(self, name):
-        """Waits for a visible window of that name, focuses it, and returns its id."""
+        """Waits for a visible window of that name and for its first drawing, focuses it, and returns its id.
+        The windows of the dialogs show only their face from the moment they are on the screen until they
+        have drawn what they hold, which is always more than their face."""
         window = wait_until('a window "%s"' % name,
                             lambda: next((w for w, n in self.windows().items() if n == name), None))
+        wait_until('window "%s" to draw' % name, lambda: len(set(self.pixels(window))) > 1)
         self.xdo("windowfocus", "--sync", window)
         return window
 
@@ -88,13 +103,27 @@ class Display:
     def click(self, window, x, y):
         self.xdo("mousemove", "--window", window, str(x), str(y), "click", "1")
 
-    def screenshot(self, window, name):
+    def crop(self, window):
+        """The part of the screen under a window, as ImageMagick's import takes it."""
         geometry = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", window).split())
+        return "%sx%s+%s+%s" % (geometry["WIDTH"], geometry["HEIGHT"], geometry["X"], geometry["Y"])
+
+    def pixels(self, window):
+        """What the screen shows under a window: its pixels, row by row, each as red, green and blue bytes."""
+        done = self.command("import", "-window", "root", "-crop", self.crop(window), "-depth", "8", "rgb:-")
+        if done.returncode != 0:
+            raise Failure("cannot read the screen: " + done.stderr.decode().strip())
+        return [done.stdout[at:at + 3] for at in range(0, len(done.stdout), 3)]
+
+    def screenshot(self, window, name):
+        """A PNG of what the screen shows under the window. The caller has waited for what it must show: the
+        window drawn (window()), the model's state read back (a line's answer in the transcript)."""
         artefacts = os.environ["ARTEFACT_DIR"]
         os.makedirs(artefacts, exist_ok=True)
         path = os.path.join(artefacts, name + ".png")
-        crop = "%sx%s+%s+%s" % (geometry["WIDTH"], geometry["HEIGHT"], geometry["X"], geometry["Y"])
-        subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", path], env=self.env, check=True)
+        done = self.command("import", "-window", "root", "-crop", self.crop(window), "+repage", path)
+        if done.returncode != 0:
+            raise Failure("cannot keep a screenshot: " + done.stderr.decode().strip())
         print("screenshot:", path)
 
 

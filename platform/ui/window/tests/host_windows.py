@@ -41,17 +41,21 @@ class Host:
                                         cwd=cwd or self.stage,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.transcript = ""
+        self.error = ""
         self.seen = 0
         self.lock = threading.Lock()
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
+        # Both outputs are read as they come: a full pipe would hold the host up.
+        self.readers = [threading.Thread(target=self._read, args=(stream, name), daemon=True)
+                        for stream, name in ((self.process.stdout, "transcript"), (self.process.stderr, "error"))]
+        for reader in self.readers:
+            reader.start()
 
-    def _read(self):
+    def _read(self, stream, name):
         decoder = __import__("codecs").getincrementaldecoder("utf-8")()
         while True:
-            chunk = os.read(self.process.stdout.fileno(), 4096)
+            chunk = os.read(stream.fileno(), 4096)
             with self.lock:
-                self.transcript += decoder.decode(chunk, final=not chunk)
+                setattr(self, name, getattr(self, name) + decoder.decode(chunk, final=not chunk))
             if not chunk:
                 return
 
@@ -66,20 +70,23 @@ class Host:
             with self.lock:
                 at = self.transcript.find(text, self.seen)
             return at + 1 if at >= 0 else 0
-        at = wait_until("%r in the transcript:\n%s" % (text, self.transcript), arrived) - 1
+        at = wait_until(lambda: "%r in the transcript:\n%s" % (text, self.transcript), arrived) - 1
         self.seen = at + len(text)
 
     def end(self):
         """Ends the input; returns the exit status, the transcript (paths named as the script tests name
-        them) and standard error."""
+        them) and standard error. The files of the result folder as the host left them are kept in
+        `results`."""
         self.process.stdin.close()
         try:
             status = self.process.wait(timeout=PATIENCE)
         except subprocess.TimeoutExpired:
             self.process.kill()
             raise Failure("cadhost did not end:\n" + self.transcript)
-        self.reader.join()
-        error = self.process.stderr.read().decode()
+        for reader in self.readers:
+            reader.join()
+        error = self.error
+        self.results = sorted(os.listdir(os.path.join(self.stage, "Rumo", "Result")))
         transcript = self.transcript.replace(self.stage, "<host>").replace(TEST_MODULES, "<testmodules>")
         transcript = transcript.replace(UI_SCRIPTS, "<here>")
         shutil.rmtree(self.scratch, ignore_errors=True)
@@ -262,12 +269,17 @@ def expected_transcript(name):
 
 
 def case_script(display):
-    """The @ lines of a script act in window mode as without windows, a line every half second to watch."""
-    for name in ("dialogs", "modeless"):
+    """Every script of the framework's runs in window mode as without windows, a line every half second to
+    watch: the same transcript, the same status, the same line named on standard error. A message box that
+    takes its default button before the script's last line, and a refused last line, end the run too."""
+    names = sorted(name[:-len(".scr")] for name in os.listdir(UI_SCRIPTS) if name.endswith(".scr"))
+    for name in names:
         status, transcript, error = run_script(display.env, name, ["--ui=window"])
-        same(name + ".scr with windows", transcript, expected_transcript(name))
-        if status != 0:
-            raise Failure("%s.scr ended with %d: %s" % (name, status, error))
+        plain = run_script(display.env, name, ["--ui=script"])
+        same(name + ".scr with windows", transcript, plain[1])
+        same(name + ".scr's standard error with windows", error, plain[2])
+        if status != plain[0]:
+            raise Failure("%s.scr ended with %d with windows, %d without" % (name, status, plain[0]))
 
 
 def case_nodisplay(display):
@@ -305,7 +317,6 @@ def case_yrhea01(display):
     display.screenshot(window, "YRHEA01")
     display.key("Return")
     host.expect("Rumo/Result/HEA01.DWG\n")
-    delivered = os.path.exists(os.path.join(host.stage, "Rumo", "Result", "HEA01.TXT"))
     finish(host, """Command: YRHEA01
 Dialog: @show 202 217 218 219 OK
 202 "0"
@@ -322,7 +333,7 @@ Dialog: @show 202 217 218 219 OK
 219 ""
 OK "确认"
 """ + DELIVERY.format(key="HEA01"))
-    if not delivered:
+    if "HEA01.TXT" not in host.results:
         raise Failure("Rumo/Result/HEA01.TXT was not delivered")
 
 

@@ -3,8 +3,14 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Input.H>
 
+#include <algorithm>
+
 #include "WindowTest.h"
 #include "cadui/image.h"
+#include "paint.h"
+
+// After the tests' headers: X11's macros would clash with theirs.
+#include <FL/x.H>
 
 namespace cadui::testing {
 namespace {
@@ -105,6 +111,67 @@ TEST_F(WindowTest, AModelessDialogThatDoesNotKeepTheFocusLosesItWhenThePointerLe
     fields->DestroyWindow();
     delete fields;
     closeBox(xid(tool));
+}
+
+// The pixels of a whole window as the display has them now, whatever the program has yet to draw.
+std::vector<std::uint32_t> onScreenNow(Fl_Window& window) {
+    XSync(fl_display, False);
+    std::vector<std::uint32_t> out;
+    XImage* image = XGetImage(fl_display, fl_xid(&window), 0, 0, static_cast<unsigned>(window.w()),
+                              static_cast<unsigned>(window.h()), AllPlanes, ZPixmap);
+    if (image == nullptr) return out;
+    for (int y = 0; y < window.h(); ++y) {
+        for (int x = 0; x < window.w(); ++x)
+            out.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+    }
+    XDestroyImage(image);
+    return out;
+}
+
+// Shows the parameter dialog without a modal run: its window comes and is given the keyboard, and nothing
+// the display answers is read until the test settles the windows.
+screen::DialogView* showUnsettled(CFieldsDialog& fields) {
+    if (!fields.Create(IDD_FIELDS)) return nullptr;
+    fields.ShowWindow(SW_SHOW);
+    screen::refresh();
+    XSync(fl_display, False);
+    return screen::viewOfDialog(fields.m_hWnd);
+}
+
+// From the moment a window is on the screen until it first draws, it shows its face, never what lay under
+// it; once the windows have settled, the screen shows what the model holds.
+TEST_F(WindowTest, AWindowShowsItsFaceUntilItDrawsAndTheModelOnceSettled) {
+    CFieldsDialog fields;
+    screen::DialogView* view = showUnsettled(fields);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::uint32_t> before = onScreenNow(*view);
+    EXPECT_EQ(std::count(before.begin(), before.end(), screen::paint::kFace >> 8), view->w() * view->h());
+
+    screen::settle();
+    fields.m_status.SetWindowText("H H H H");
+    screen::settle();
+    const std::vector<std::uint32_t> settled = onScreenNow(*view);
+    Fl::flush();
+    EXPECT_EQ(onScreenNow(*view), settled);  // nothing was left to draw
+    EXPECT_NE(settled, before);
+    fields.DestroyWindow();
+}
+
+// A busy program takes the keyboard's coming, a click and the keys after it in one batch of events: the keys
+// go where the click put the focus, not to where the dialog had it before it had the keyboard.
+TEST_F(WindowTest, KeysThatComeWithTheKeyboardGoWhereTheClickPutTheFocus) {
+    CFieldsDialog fields;
+    screen::DialogView* view = showUnsettled(fields);
+    ASSERT_NE(view, nullptr);
+    HWND window = fields.m_hWnd;
+    const Fl_Widget& a = view->viewOf(findControl(window, IDC_A))->widget();
+    run({"xdotool", "mousemove", "--window", std::to_string(windowId(view)),
+         std::to_string(a.x() + a.w() / 2), std::to_string(a.y() + a.h() / 2), "click", "1", "type", "70"});
+    screen::settle();
+    EXPECT_EQ(window->dialog->focus->id, IDC_A);
+    // Its text was "0", and the click put the caret after it.
+    EXPECT_EQ(windowText(findControl(window, IDC_A)), "070");
+    fields.DestroyWindow();
 }
 
 // The message boxes of the framework, outside any dialog: the program's name as caption, Enter for the

@@ -23,9 +23,10 @@ void runUntil(const std::function<bool()>& stop);
 // Waits for the next event (a negative time: however long it takes), or at most `seconds`, and handles it.
 void waitOnce(double seconds);
 // Handles every event the display has sent so far (a round trip makes sure of it), then mirrors the model:
-// what the person did before this call has reached the model when it returns.
+// what the person did before this call has reached the model when it returns, and the screen shows the
+// model as it is then, every shown window drawn.
 void settle();
-// Mirrors the model in the windows now.
+// Mirrors the model in the windows now, and draws what changed.
 void refresh();
 
 // Calls `readable` whenever the file descriptor has input (or its end), while the windows run.

@@ -71,7 +71,8 @@ bool VirtualDisplay::start(std::string& why) {
     std::string number;
     pollfd watch{ready[0], POLLIN, 0};
     char c = 0;
-    while (poll(&watch, 1, 20000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+    const int patience = static_cast<int>(std::chrono::milliseconds(kPatience).count());
+    while (poll(&watch, 1, patience) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number.push_back(c);
     close(ready[0]);
     if (number.empty()) {
         why = "Xvfb did not start";
@@ -151,7 +152,6 @@ void keyboardAway() {
 }
 
 std::vector<std::uint32_t> pixels(unsigned long window, int x, int y, int w, int h) {
-    Fl::flush();
     screen::settle();
     std::vector<std::uint32_t> out;
     XImage* image = XGetImage(fl_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
@@ -166,7 +166,6 @@ std::vector<std::uint32_t> pixels(unsigned long window, int x, int y, int w, int
 }
 
 std::string screenshot(unsigned long window, const std::string& name) {
-    Fl::flush();
     screen::settle();
     XWindowAttributes attributes{};
     Window child = 0;

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -12,6 +13,10 @@
 class Fl_Window;
 
 namespace cadui::testing {
+
+// How long a test waits for what it needs to see (a display starting, a window, a change) before it fails:
+// long enough for a busy machine, and only ever spent in vain.
+inline constexpr std::chrono::seconds kPatience{120};
 
 // An Xvfb server started for this process; DISPLAY names it while it runs.
 class VirtualDisplay {

@@ -44,7 +44,7 @@ void WindowTest::TearDown() {
 }
 
 bool WindowTest::waitFor(const std::function<bool()>& condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto until = std::chrono::steady_clock::now() + kPatience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > until) return false;
         screen::waitOnce(0.05);
@@ -68,6 +68,9 @@ void runWhenReady(void* data) {
             return;
         }
         ADD_FAILURE() << "what the test waited for did not come";
+        // The modal run that waited for the steps ends, so that the test goes on to its end.
+        if (HWND dialog = runningModalDialog())
+            sendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         delete next;
         return;
     }
@@ -78,9 +81,9 @@ void runWhenReady(void* data) {
 }  // namespace
 
 void WindowTest::when(std::function<bool()> ready, std::function<void()> steps) {
-    Fl::add_timeout(0.0, runWhenReady,
-                    new Pending{std::move(ready), std::move(steps),
-                                std::chrono::steady_clock::now() + std::chrono::seconds(20)});
+    Fl::add_timeout(
+        0.0, runWhenReady,
+        new Pending{std::move(ready), std::move(steps), std::chrono::steady_clock::now() + kPatience});
 }
 
 void WindowTest::duringModal(std::function<void(HWND dialog)> steps) {
