@@ -181,7 +181,7 @@ protected:
             m_check = n->check;
             m_text = n->text;
             m_source = pictureOf(n);
-            redraw();
+            redrawAround();
         }
     }
 
@@ -290,7 +290,7 @@ protected:
         if (first || n->text != m_text || pictureOf(n) != m_source) {
             m_text = n->text;
             m_source = pictureOf(n);
-            redraw();
+            redrawAround();
         }
     }
 
@@ -329,7 +329,6 @@ public:
         HWND n = node();
         if (n == nullptr) return;
         const DWORD type = n->style & SS_TYPEMASK;
-        fl_push_clip(x(), y(), w(), h());
         fl_color(paint::kFace);
         fl_rectf(x(), y(), w(), h());
         switch (type) {
@@ -374,7 +373,6 @@ public:
             fl_xyline(x(), y() + h() - 1, x() + w() - 1);
             fl_yxline(x() + w() - 1, y(), y() + h() - 1);
         }
-        fl_pop_clip();
     }
 
 private:
@@ -389,6 +387,7 @@ private:
     void drawPicture(HWND n, DWORD type) {
         const paint::Picture* picture = m_picture.get(pictureOf(n));
         if (picture == nullptr) return;
+        fl_push_clip(x(), y(), w(), h());
         if (type == SS_BITMAP && (n->style & SS_CENTERIMAGE)) {
             fl_color(picture->topLeft());
             fl_rectf(x(), y(), w(), h());
@@ -396,6 +395,7 @@ private:
         } else {
             picture->draw(x(), y());
         }
+        fl_pop_clip();
     }
 
     PictureOf m_picture;
@@ -653,6 +653,7 @@ void ControlView::refresh() {
             w.show();
         else
             w.hide();
+        redrawAround();
     }
     if (m_first || n->enabled != m_enabled) {
         m_enabled = n->enabled;
@@ -660,11 +661,11 @@ void ControlView::refresh() {
             w.activate();
         else
             w.deactivate();
-        w.redraw();
+        redrawAround();
     }
     if (n->invalidations != m_invalidations) {
         m_invalidations = n->invalidations;
-        w.redraw();
+        redrawAround();
     }
     refreshContent(m_first);
     m_first = false;
@@ -673,6 +674,14 @@ void ControlView::refresh() {
 bool ControlView::tabStop() const {
     HWND n = m_node.get();
     return n != nullptr && (n->style & WS_TABSTOP) != 0 && n->visible && n->enabled && focusable();
+}
+
+void ControlView::redrawAround() {
+    Fl_Widget& w = widget();
+    if (Fl_Window* window = w.window())
+        window->redraw();
+    else
+        w.redraw();
 }
 
 DialogView* ControlView::dialog() const {
