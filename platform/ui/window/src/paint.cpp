@@ -414,7 +414,10 @@ void buttonFace(int x, int y, int w, int h, bool down, bool isDefault) {
 
 Picture::Picture(const res::Picture& picture)
     : m_width(picture.width), m_height(picture.height), m_topLeft(FL_BLACK) {
-    m_rgb.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 3);
+    // An icon is drawn through its mask: red, green, blue and how opaque.
+    const int depth = picture.mask != nullptr ? 4 : 3;
+    m_rgb.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) *
+                 static_cast<std::size_t>(depth));
     unsigned char* out = m_rgb.data();
     for (int y = 0; y < m_height; ++y) {
         const unsigned char* row =
@@ -433,10 +436,14 @@ Picture::Picture(const res::Picture& picture)
             *out++ = static_cast<unsigned char>(rgb >> 16);
             *out++ = static_cast<unsigned char>(rgb >> 8);
             *out++ = static_cast<unsigned char>(rgb);
+            if (picture.mask != nullptr) {
+                const unsigned char* mask = picture.mask + static_cast<std::size_t>(y * ((m_width + 7) / 8));
+                *out++ = (mask[x / 8] & (0x80 >> (x % 8))) != 0 ? 0 : 255;
+            }
         }
     }
     if (!m_rgb.empty()) m_topLeft = fl_rgb_color(m_rgb[0], m_rgb[1], m_rgb[2]);
-    m_image = std::make_unique<Fl_RGB_Image>(m_rgb.data(), m_width, m_height, 3);
+    m_image = std::make_unique<Fl_RGB_Image>(m_rgb.data(), m_width, m_height, depth);
 }
 
 Picture::~Picture() = default;

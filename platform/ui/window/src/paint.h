@@ -125,7 +125,8 @@ void focusRect(int x, int y, int w, int h);
 // A push button's face (not its text): raised, pressed or with the default button's dark frame.
 void buttonFace(int x, int y, int w, int h, bool down, bool isDefault);
 
-// A picture of a module as an image to draw; the picture's own data must outlive it only while it is made.
+// A picture of a module as an image to draw, an icon transparent where its mask says; the picture's own data
+// must outlive it only while it is made.
 class Picture {
 public:
     explicit Picture(const res::Picture& picture);
