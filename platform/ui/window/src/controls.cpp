@@ -478,6 +478,8 @@ public:
 
 protected:
     int item_height(void*) const override { return entryHeight(m_size); }
+    // Measured as drawn (the browser's own measure reads past an empty entry when no character formats it).
+    int item_width(void* item) const override { return paint::textWidth(item_text(item), m_size, false) + 2; }
     void item_draw(void* item, int x, int y, int w, int h) const override {
         paint::TextStyle style;
         style.size = m_size;
