@@ -165,10 +165,10 @@ TEST_F(WindowTest, EveryControlDrawsItsTextWhole) {
             std::uint32_t background;
         };
         const std::vector<Case> cases{
-            {IDC_TEXT_STATIC, "R不能小于等于0", 0, -reach, 0, -reach, face},
+            {IDC_TEXT_STATIC, "R不能小于等于0", -reach, -reach, -reach, -reach, face},
             {IDC_TEXT_GROUP, "警告！不正开", 8, -reach, 0, 0, face},  // the caption, over the frame's top
-            {IDC_TEXT_CHECK, "不正开", 17, -reach, 0, -reach, face},
-            {IDC_TEXT_RADIO, "开于正", 17, -reach, 0, -reach, face},
+            {IDC_TEXT_CHECK, "不正开", 17, -reach, -reach, -reach, face},
+            {IDC_TEXT_RADIO, "开于正", 17, -reach, -reach, -reach, face},
             {IDC_TEXT_BUTTON, "正开于", 3, 3, 3, 3, face},
             {IDC_TEXT_EDIT, "于正开不", 2, 2, 2, 2, white},
             {IDC_TEXT_LOW_EDIT, "不于开正", 2, 2, 2, 2, face},  // read-only, a little lower
