@@ -186,8 +186,7 @@ def formula_bitmap():
 
 
 def icon(letter, colour):
-    svg = Svg(32, 32, 4, "the program's icon: a round blank and the letter of its result")
-    svg.rect(0, 0, 32, 32, "#c0c0c0")
+    svg = Svg(32, 32, 4, "the program's icon: a round blank and the letter of its result, the rest transparent")
     svg.ellipse(16, 17, 14, 14, "#000000", 1, fill=colour)
     svg.ellipse(16, 17, 8, 8, "#ffffff", 1, fill="none", dash="3 2")
     svg.text(16, 23, letter, "#ffffff", 16, SANS, "middle", weight="bold")

@@ -95,9 +95,14 @@ void emit(std::ostream& out, const Script& script, const std::vector<Raster>& ra
         }
         out << "constexpr unsigned char " << name << "Bits[] =\n    "
             << cppString(std::string(r.bits.begin(), r.bits.end()), true) << ";\n";
+        if (!r.mask.empty()) {
+            out << "constexpr unsigned char " << name << "Mask[] =\n    "
+                << cppString(std::string(r.mask.begin(), r.mask.end()), true) << ";\n";
+        }
         out << "constexpr Picture " << name << " = {" << r.width << ", " << r.height << ", " << r.bitsPerPixel
             << ", " << r.stride << ", " << (r.palette.empty() ? "nullptr" : name + "Palette") << ", "
-            << r.palette.size() << ", " << name << "Bits};\n\n";
+            << r.palette.size() << ", " << name << "Bits, " << (r.mask.empty() ? "nullptr" : name + "Mask")
+            << "};\n\n";
     }
     out << "constexpr CadResource kResources[] = {\n";
     for (const DialogDef& d : script.dialogs) {
@@ -185,7 +190,7 @@ int compile(int argc, char** argv) {
         std::vector<Raster> rasters;
         std::vector<fs::path> dependencies(source.files().begin(), source.files().end());
         for (const PictureDef& picture : parsed.pictures) {
-            rasters.push_back(rasterise(picture.file, tools, picture.where));
+            rasters.push_back(rasterise(picture.file, tools, picture.where, picture.icon));
             dependencies.push_back(fs::absolute(picture.file).lexically_normal());
         }
         std::ostringstream text;
@@ -211,4 +216,6 @@ int compile(int argc, char** argv) {
 }  // namespace
 }  // namespace cadrc
 
-int main(int argc, char** argv) { return cadrc::compile(argc, argv); }
+int main(int argc, char** argv) {
+    return cadrc::compile(argc, argv);
+}

@@ -115,10 +115,11 @@ void run(const std::vector<std::string>& argv, const Location& usedAt) {
 
 struct Rgb {
     int width = 0, height = 0;
-    std::vector<unsigned char> pixels;  // R, G, B
+    std::vector<unsigned char> pixels;  // R, G, B; or one grey byte a pixel
 };
 
-Rgb readPpm(const fs::path& path, const Location& usedAt) {
+// A binary PPM (P6, three bytes a pixel) or PGM (P5, one byte a pixel) of 8 bits a channel.
+Rgb readNetpbm(const fs::path& path, const std::string& magic, const Location& usedAt) {
     const std::string data = readText(path, usedAt);
     std::size_t i = 0;
     auto field = [&]() {
@@ -137,17 +138,18 @@ Rgb readPpm(const fs::path& path, const Location& usedAt) {
     };
     auto dimension = [&]() {
         const std::optional<long long> value = readDigits(field(), 10, kLargestPicture);
-        if (!value) throw CompileError(usedAt, path.string() + " is not a PPM file of a picture's size");
+        if (!value)
+            throw CompileError(usedAt, path.string() + " is not a " + magic + " file of a picture's size");
         return static_cast<int>(*value);
     };
     Rgb image;
-    if (field() != "P6") throw CompileError(usedAt, path.string() + " is not a PPM file");
+    if (field() != magic) throw CompileError(usedAt, path.string() + " is not a " + magic + " file");
     image.width = dimension();
     image.height = dimension();
     if (field() != "255") throw CompileError(usedAt, path.string() + ": expected 8 bits per channel");
     ++i;  // the single blank after the header
-    const std::size_t size =
-        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3;
+    const std::size_t size = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
+                             (magic == "P6" ? 3 : 1);
     if (data.size() < i + size) throw CompileError(usedAt, path.string() + " is cut short");
     image.pixels.assign(data.begin() + static_cast<long>(i), data.begin() + static_cast<long>(i + size));
     return image;
@@ -172,7 +174,7 @@ SvgFormat readSvgFormat(const fs::path& svg, const Location& usedAt) {
     return format;
 }
 
-Raster rasterise(const fs::path& svg, const Tools& tools, const Location& usedAt) {
+Raster rasterise(const fs::path& svg, const Tools& tools, const Location& usedAt, bool icon) {
     const SvgFormat format = readSvgFormat(svg, usedAt);
     std::error_code ec;
     if (!fs::is_regular_file(svg, ec)) throw CompileError(usedAt, "cannot find the picture " + svg.string());
@@ -181,10 +183,20 @@ Raster rasterise(const fs::path& svg, const Tools& tools, const Location& usedAt
         std::to_string(std::hash<std::string>{}(fs::absolute(svg).string())) + "-" + svg.stem().string();
     const fs::path png = tools.workDir / (stem + ".png");
     const fs::path ppm = tools.workDir / (stem + ".ppm");
+    const fs::path pgm = tools.workDir / (stem + ".alpha.pgm");
 
-    // The intermediate picture is reused while it is newer than its source.
-    const bool fresh = fs::exists(ppm, ec) && fs::last_write_time(ppm, ec) > fs::last_write_time(svg, ec);
-    if (!fresh) {
+    // The intermediate pictures are reused while they are newer than their source.
+    const auto fresh = [&](const fs::path& made) {
+        return fs::exists(made, ec) && fs::last_write_time(made, ec) > fs::last_write_time(svg, ec);
+    };
+    if (icon && !fresh(pgm)) {
+        run({tools.rsvgConvert, "--width", std::to_string(format.width), "--height",
+             std::to_string(format.height), "--format", "png", "--output", png.string(), svg.string()},
+            usedAt);
+        run({tools.convert, png.string(), "-alpha", "extract", "-depth", "8", "pgm:" + pgm.string()}, usedAt);
+        fs::remove(png, ec);
+    }
+    if (!fresh(ppm)) {
         const std::string background = format.bitsPerPixel == 1 ? "black" : "white";
         run({tools.rsvgConvert, "--width", std::to_string(format.width), "--height",
              std::to_string(format.height), "--background-color", background, "--format", "png", "--output",
@@ -198,17 +210,33 @@ Raster rasterise(const fs::path& svg, const Tools& tools, const Location& usedAt
         run(convert, usedAt);
         fs::remove(png, ec);
     }
-    const Rgb image = readPpm(ppm, usedAt);
-    if (image.width != format.width || image.height != format.height) {
-        throw CompileError(usedAt, svg.string() + " rendered at " + std::to_string(image.width) + "x" +
-                                       std::to_string(image.height) + ", not at its declared size");
-    }
+    const auto rendered = [&](const fs::path& file, const std::string& magic) {
+        Rgb image = readNetpbm(file, magic, usedAt);
+        if (image.width != format.width || image.height != format.height) {
+            throw CompileError(usedAt, svg.string() + " rendered at " + std::to_string(image.width) + "x" +
+                                           std::to_string(image.height) + ", not at its declared size");
+        }
+        return image;
+    };
+    const Rgb image = rendered(ppm, "P6");
 
     Raster raster;
     raster.width = image.width;
     raster.height = image.height;
     raster.bitsPerPixel = format.bitsPerPixel;
     const auto pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (icon) {
+        const Rgb alpha = rendered(pgm, "P5");
+        const int maskStride = (image.width + 7) / 8;
+        raster.mask.assign(static_cast<std::size_t>(maskStride) * static_cast<std::size_t>(image.height), 0);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (alpha.pixels[static_cast<std::size_t>(y * image.width + x)] >= 128) continue;
+                raster.mask[static_cast<std::size_t>(y * maskStride + x / 8)] |=
+                    static_cast<unsigned char>(0x80 >> (x % 8));
+            }
+        }
+    }
     if (format.bitsPerPixel == 24) {
         raster.stride = image.width * 3;
         raster.bits = image.pixels;

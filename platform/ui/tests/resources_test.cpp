@@ -151,10 +151,21 @@ TEST(Resources, PicturesAreRasterisedAtTheirDeclaredSizeAndDepth) {
     EXPECT_EQ(pixel(colours, 5, 25), 0x0000FFu);
     EXPECT_EQ(pixel(colours, 30, 25), 0xFFFFFFu);  // transparent parts of a colour picture are white
 
+    EXPECT_EQ(colours.mask, nullptr);
+
     const res::Picture& icon = picture(RT_ICON, IDI_TOOL);
     EXPECT_EQ(icon.bitsPerPixel, 24);  // the default depth
     EXPECT_EQ(icon.width, 32);
     EXPECT_EQ(icon.paletteSize, 0);
+    // An icon keeps what its picture leaves transparent as its mask: all but the ruler across its middle.
+    ASSERT_NE(icon.mask, nullptr);
+    const auto transparent = [&](int x, int y) {
+        return (icon.mask[y * 4 + x / 8] & (0x80 >> (x % 8))) != 0;
+    };
+    EXPECT_TRUE(transparent(0, 0));
+    EXPECT_TRUE(transparent(16, 5));
+    EXPECT_FALSE(transparent(16, 16));  // the ruler
+    EXPECT_FALSE(transparent(2, 12));   // its outline
 }
 
 TEST_F(UiTest, ListEntriesAndPicturesReachTheControls) {

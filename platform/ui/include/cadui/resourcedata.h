@@ -59,6 +59,9 @@ struct Picture {
     const std::uint32_t* palette;  // 0xRRGGBB entries
     int paletteSize;
     const unsigned char* bits;
+    // An icon's mask: one bit a pixel, set where the icon is transparent, packed as a 1-bit picture's bits in
+    // rows of (width + 7) / 8 bytes; null for a bitmap.
+    const unsigned char* mask;
 };
 
 }  // namespace cadui::res

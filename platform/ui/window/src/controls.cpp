@@ -6,11 +6,14 @@
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Menu_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <memory>
 
 #include "cadui/image.h"
+#include "caduiwindow/screen.h"
 #include "paint.h"
 #include "views.h"
 
@@ -181,7 +184,7 @@ protected:
             m_check = n->check;
             m_text = n->text;
             m_source = pictureOf(n);
-            redraw();
+            redrawAround();
         }
     }
 
@@ -290,7 +293,7 @@ protected:
         if (first || n->text != m_text || pictureOf(n) != m_source) {
             m_text = n->text;
             m_source = pictureOf(n);
-            redraw();
+            redrawAround();
         }
     }
 
@@ -329,7 +332,6 @@ public:
         HWND n = node();
         if (n == nullptr) return;
         const DWORD type = n->style & SS_TYPEMASK;
-        fl_push_clip(x(), y(), w(), h());
         fl_color(paint::kFace);
         fl_rectf(x(), y(), w(), h());
         switch (type) {
@@ -374,7 +376,6 @@ public:
             fl_xyline(x(), y() + h() - 1, x() + w() - 1);
             fl_yxline(x() + w() - 1, y(), y() + h() - 1);
         }
-        fl_pop_clip();
     }
 
 private:
@@ -389,6 +390,7 @@ private:
     void drawPicture(HWND n, DWORD type) {
         const paint::Picture* picture = m_picture.get(pictureOf(n));
         if (picture == nullptr) return;
+        fl_push_clip(x(), y(), w(), h());
         if (type == SS_BITMAP && (n->style & SS_CENTERIMAGE)) {
             fl_color(picture->topLeft());
             fl_rectf(x(), y(), w(), h());
@@ -396,6 +398,7 @@ private:
         } else {
             picture->draw(x(), y());
         }
+        fl_pop_clip();
     }
 
     PictureOf m_picture;
@@ -438,10 +441,190 @@ std::vector<std::string> texts(const std::vector<ListItem>& items) {
     return out;
 }
 
+// The entries of a list box or of a combo box's dropped list: rows as high as the dialog font's lines, each
+// entry's text as the rest of the dialog draws it, the selected one marked.
+class EntryList : public Fl_Hold_Browser {
+public:
+    EntryList(int x, int y, int w, int h, int size) : Fl_Hold_Browser(x, y, w, h), m_size(size) {
+        color(paint::kWindow);
+        selection_color(paint::kSelection);
+        textfont(paint::kFont);
+        textsize(size);
+        format_char(0);
+        scrollbar_size(16);
+        when(FL_WHEN_NEVER);
+    }
+
+    static int entryHeight(int size) { return paint::lineHeight(size) + 1; }
+
+    // The entry (from 0) under a point of the list's rows, or -1.
+    int entryAt(int y) {
+        void* item = find_item(y);
+        return item != nullptr ? lineno(item) - 1 : -1;
+    }
+
+    // Selects an entry (from 0) and scrolls the list so that it shows.
+    void selectEntry(int entry) {
+        if (entry < 0 || entry >= size()) return;
+        select(entry + 1);
+        if (entry + 1 < topline())
+            topline(entry + 1);
+        else if (!displayed(entry + 1))
+            bottomline(entry + 1);
+    }
+
+    // How many whole entries the list shows at a time.
+    int entriesShown() const { return std::max(1, (h() - Fl::box_dh(box())) / entryHeight(m_size)); }
+
+protected:
+    int item_height(void*) const override { return entryHeight(m_size); }
+    // Measured as drawn (the browser's own measure reads past an empty entry when no character formats it).
+    int item_width(void* item) const override { return paint::textWidth(item_text(item), m_size, false) + 2; }
+    void item_draw(void* item, int x, int y, int w, int h) const override {
+        paint::TextStyle style;
+        style.size = m_size;
+        style.wrap = false;
+        style.vcenter = true;
+        style.prefix = false;
+        style.color = item_selected(item) ? paint::kSelectionText
+                      : active_r()        ? paint::kText
+                                          : paint::kGrayText;
+        paint::text(item_text(item), x + 2, y, w - 2, h, style);
+    }
+
+    int m_size;
+};
+
+// The list a combo box drops: as many whole entries as the height the template gives it holds (fewer when
+// there are fewer), with a scroll bar when they do not all fit. It has the mouse and the keyboard until the
+// person chooses an entry (a click on it, Enter, F4) or leaves the list as it was (Escape, a click
+// elsewhere); the entry under the pointer and the arrows, page keys, Home and End select as they go, and the
+// wheel and the scroll bar scroll.
+class DropList : public Fl_Menu_Window {
+public:
+    DropList(int x, int y, int w, int h, int size, const std::vector<std::string>& texts, int selected)
+        : Fl_Menu_Window(x, y, w, h) {
+        set_override();
+        m_list = new EntryList(0, 0, w, h, size);
+        m_list->box(FL_BORDER_BOX);
+        m_list->has_scrollbar(Fl_Browser_::VERTICAL);
+        for (const std::string& text : texts) m_list->add(text.c_str());
+        end();
+        m_list->selectEntry(selected);
+    }
+
+    // Runs the list until the person is done with it, or while `stay` holds; the entry chosen, or -1.
+    int choose(const std::function<bool()>& stay) {
+        show();
+        Fl::grab(this);
+        runUntil([&] { return m_done || !stay(); });
+        Fl::grab(nullptr);
+        hide();
+        return m_chosen;
+    }
+
+    int handle(int event) override {
+        switch (event) {
+            case FL_PUSH:
+                if (!Fl::event_inside(0, 0, w(), h())) {
+                    finish(-1);
+                    return 1;
+                }
+                m_scrolling = overScrollbar();
+                break;
+            case FL_DRAG:
+            case FL_MOVE:
+                if (!m_scrolling) follow();
+                if (event == FL_MOVE) return 1;
+                break;
+            case FL_RELEASE:
+                if (!m_scrolling && Fl::event_inside(0, 0, w(), h()) && !overScrollbar()) {
+                    const int entry = m_list->entryAt(Fl::event_y());
+                    if (entry >= 0) finish(entry);
+                    return 1;
+                }
+                m_scrolling = false;
+                break;
+            case FL_MOUSEWHEEL:
+                m_list->topline(std::clamp(m_list->topline() + 3 * Fl::event_dy(), 1, m_list->size()));
+                return 1;
+            case FL_KEYBOARD:
+            case FL_SHORTCUT:
+                return key(Fl::event_key()) ? 1 : Fl_Menu_Window::handle(event);
+            default:
+                break;
+        }
+        return Fl_Menu_Window::handle(event);
+    }
+
+private:
+    bool overScrollbar() const { return m_list->scrollbar.visible() && Fl::event_inside(&m_list->scrollbar); }
+
+    // The entry under the pointer is selected.
+    void follow() {
+        if (overScrollbar() || !Fl::event_inside(m_list)) return;
+        const int entry = m_list->entryAt(Fl::event_y());
+        if (entry >= 0 && entry != m_list->value() - 1) m_list->selectEntry(entry);
+    }
+
+    bool key(int key) {
+        const int current = m_list->value() - 1;
+        const int last = m_list->size() - 1;
+        const int page = m_list->entriesShown();
+        const bool alt = (Fl::event_state() & FL_ALT) != 0;
+        switch (key) {
+            case FL_Escape:
+                finish(-1);
+                return true;
+            case FL_Enter:
+            case FL_KP_Enter:
+            case FL_F + 4:
+                finish(current);
+                return true;
+            case FL_Up:
+            case FL_Down:
+                if (alt) {
+                    finish(current);
+                    return true;
+                }
+                m_list->selectEntry(std::clamp(current + (key == FL_Down ? 1 : -1), 0, last));
+                return true;
+            case FL_Page_Up:
+                m_list->selectEntry(std::max(current - page + 1, 0));
+                return true;
+            case FL_Page_Down:
+                m_list->selectEntry(std::min(std::max(current, 0) + page - 1, last));
+                return true;
+            case FL_Home:
+                m_list->selectEntry(0);
+                return true;
+            case FL_End:
+                m_list->selectEntry(last);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void finish(int chosen) {
+        m_chosen = chosen;
+        m_done = true;
+    }
+
+    EntryList* m_list;  // the window's
+    bool m_done = false;
+    bool m_scrolling = false;  // the button went down on the scroll bar
+    int m_chosen = -1;
+};
+
 class ComboView : public Fl_Choice, public ControlView {
 public:
+    // The template's height is the field's and the dropped list's together; the field is one line high.
     ComboView(HWND node, int x, int y, int w, int h, int size)
-        : Fl_Choice(x, y, w, h), ControlView(node), m_size(size) {
+        : Fl_Choice(x, y, w, std::min(h, size + 8)),
+          ControlView(node),
+          m_size(size),
+          m_listHeight(h - std::min(h, size + 8)) {
         box(paint::kSunkenBox);
         down_box(FL_UP_BOX);
         textfont(paint::kFont);
@@ -461,12 +644,12 @@ public:
                 if (count > 0) value(next);
                 handled = 1;
             } else if (key == FL_F + 4 || key == FL_Down) {
-                popup();
+                if (!popup()) return 1;
                 handled = 1;
             }
         } else if (event == FL_PUSH) {
             if (Fl::visible_focus()) take_focus();
-            popup();
+            if (!popup()) return 1;
             handled = 1;
         }
         if (!handled) handled = Fl_Choice::handle(event);
@@ -527,12 +710,26 @@ protected:
     }
 
 private:
-    // The list drops below the field, the selected item marked.
-    void popup() {
-        if (m_texts.empty()) return;
-        const Fl_Menu_Item* chosen = menu()->pulldown(x(), y() + h(), w(), 0, mvalue(), this);
-        if (chosen != nullptr) value(chosen);
+    // The list drops below the field (above it where the screen ends below), the selected entry marked;
+    // false when the control went while the list was open.
+    bool popup() {
+        if (m_texts.empty()) return true;
+        const int count = static_cast<int>(m_texts.size());
+        const int entry = EntryList::entryHeight(m_size);
+        const int border = Fl::box_dh(FL_BORDER_BOX);
+        const int height = std::clamp((m_listHeight - border) / entry, 1, count) * entry + border;
+        const Fl_Window* dialog = window();
+        const int left = dialog->x() + x();
+        int top = dialog->y() + y() + h();
+        if (top + height > Fl::y() + Fl::h()) top = std::max(Fl::y(), dialog->y() + y() - height);
+        Fl_Widget_Tracker self(this);
+        Fl_Group::current(nullptr);
+        DropList list(left, top, w(), height, m_size, m_texts, mvalue() != nullptr ? value() : -1);
+        const int chosen = list.choose([&] { return !self.deleted() && visible_r(); });
+        if (self.deleted()) return false;
+        if (chosen >= 0) value(chosen);
         redraw();
+        return true;
     }
 
     void takeChoice() {
@@ -546,27 +743,21 @@ private:
     }
 
     int m_size;
+    int m_listHeight;  // the dropped list's, as the template gives it
     std::vector<std::string> m_texts;
     MenuItems m_menu;
     int m_selection = -2;
 };
 
-class ListView : public Fl_Hold_Browser, public ControlView {
+class ListView : public EntryList, public ControlView {
 public:
     ListView(HWND node, int x, int y, int w, int h, int size)
-        : Fl_Hold_Browser(x, y, w, h), ControlView(node), m_size(size) {
+        : EntryList(x, y, w, h, size), ControlView(node) {
         box(bordered(node) ? paint::kSunkenBox : FL_FLAT_BOX);
-        color(paint::kWindow);
-        selection_color(paint::kSelection);
-        textfont(paint::kFont);
-        textsize(size);
-        format_char(0);
-        scrollbar_size(16);
         unsigned char bars = 0;
         if (node->style & WS_VSCROLL) bars |= Fl_Browser_::VERTICAL;
         if (node->style & WS_HSCROLL) bars |= Fl_Browser_::HORIZONTAL;
         has_scrollbar(bars);
-        when(FL_WHEN_NEVER);
     }
     Fl_Widget& widget() override { return *this; }
 
@@ -579,20 +770,6 @@ public:
     }
 
 protected:
-    // Rows as high as the dialog font's lines, the text as the rest of the dialog draws it.
-    int item_height(void*) const override { return paint::lineHeight(m_size) + 1; }
-    void item_draw(void* item, int x, int y, int w, int h) const override {
-        paint::TextStyle style;
-        style.size = m_size;
-        style.wrap = false;
-        style.vcenter = true;
-        style.prefix = false;
-        style.color = item_selected(item) ? paint::kSelectionText
-                      : active_r()        ? paint::kText
-                                          : paint::kGrayText;
-        paint::text(item_text(item), x + 2, y, w - 2, h, style);
-    }
-
     void refreshContent(bool first) override {
         HWND n = node();
         color(n->enabled ? paint::kWindow : paint::kFace);
@@ -625,7 +802,6 @@ private:
         act([id, chosen](Actions& actions) { actions.select(id, chosen); });
     }
 
-    int m_size;
     std::vector<std::string> m_texts;
     int m_selection = -2;
 };
@@ -653,6 +829,7 @@ void ControlView::refresh() {
             w.show();
         else
             w.hide();
+        redrawAround();
     }
     if (m_first || n->enabled != m_enabled) {
         m_enabled = n->enabled;
@@ -660,11 +837,11 @@ void ControlView::refresh() {
             w.activate();
         else
             w.deactivate();
-        w.redraw();
+        redrawAround();
     }
     if (n->invalidations != m_invalidations) {
         m_invalidations = n->invalidations;
-        w.redraw();
+        redrawAround();
     }
     refreshContent(m_first);
     m_first = false;
@@ -673,6 +850,14 @@ void ControlView::refresh() {
 bool ControlView::tabStop() const {
     HWND n = m_node.get();
     return n != nullptr && (n->style & WS_TABSTOP) != 0 && n->visible && n->enabled && focusable();
+}
+
+void ControlView::redrawAround() {
+    Fl_Widget& w = widget();
+    if (Fl_Window* window = w.window())
+        window->redraw();
+    else
+        w.redraw();
 }
 
 DialogView* ControlView::dialog() const {
@@ -710,8 +895,7 @@ ControlView* makeControlView(HWND control, const DialogUnits& units) {
             return view;
         }
         case WindowKind::ComboBox:
-            // The template's height is the dropped list's; the field is one line high.
-            return new ComboView(control, x, y, w, std::min(h, size + 8), size);
+            return new ComboView(control, x, y, w, h, size);
         case WindowKind::ListBox:
             return new ListView(control, x, y, w, h, size);
         default:

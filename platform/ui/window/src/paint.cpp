@@ -141,12 +141,6 @@ void breakParagraph(std::string_view text, std::size_t begin, std::size_t end, i
     }
 }
 
-// The baseline below a line's top: the descent kept inside the line's height.
-int ascentAt(int size) {
-    const int descent = std::min(fl_descent(), size / 4 + 1);
-    return size - descent;
-}
-
 }  // namespace
 
 void registerLook() {
@@ -204,6 +198,23 @@ std::vector<Line> wrap(std::string_view text, int limit) {
 
 int lineHeight(int size) {
     return size + 1;
+}
+
+LineMetrics lineMetrics(int size) {
+    fl_font(kFont, size);
+    // An ideograph whose strokes run along the em square's edges.
+    int dx = 0, dy = 0, w = 0, h = 0;
+    fl_text_extents("国", dx, dy, w, h);
+    LineMetrics metrics;
+    metrics.rise = -dy;
+    metrics.descent = fl_descent();
+    metrics.ascent = fl_height() - metrics.descent;
+    return metrics;
+}
+
+int overreach(int size) {
+    fl_font(kFont, size);
+    return std::max(0, fl_height() - size);
 }
 
 int textWidth(std::string_view text, int size, bool prefix) {
@@ -278,24 +289,34 @@ Layout layout(std::string_view raw, int w, int h, const TextStyle& style) {
 void text(std::string_view raw, int x, int y, int w, int h, const TextStyle& style) {
     const Layout laid = layout(raw, w, h, style);
     const std::string& shown = laid.shown;
+    const LineMetrics metrics = lineMetrics(style.size);
+    const int reach = overreach(style.size);
     fl_font(kFont, style.size);
     const int height = lineHeight(style.size);
     int top = y;
     if (style.vcenter) top = y + (h - height * static_cast<int>(laid.rows.size())) / 2;
-    const int ascent = ascentAt(style.size);
-    fl_push_clip(x, y, w, h);
+    // Disabled texts are embossed: a light copy below and to the right of the grey one.
     const bool embossed = style.color == kGrayText;
+    const int emboss = embossed ? 1 : 0;
     for (const Layout::Row& row : laid.rows) {
         const Line& line = row.line;
         int left = x;
         if (style.align == Align::Center) left = x + (w - row.width) / 2;
         if (style.align == Align::Right) left = x + w - row.width;
-        const int baseline = top + ascent;
+        const int baseline = top + metrics.rise;
+        // A line whose em square the box holds is drawn whole, however far its glyphs reach out of the box
+        // (and out of their advances, where the line fits the box's width); any other line is cut at the box.
+        if (top >= y && top + style.size <= y + h) {
+            const int margin = left >= x && left + row.width <= x + w ? reach : 0;
+            fl_push_clip(x - margin, baseline - metrics.ascent, w + 2 * margin + emboss,
+                         metrics.ascent + metrics.descent + emboss);
+        } else {
+            fl_push_clip(x, y, w, h);
+        }
         // Where a character of the line starts, from the line's left.
         const auto offset = [&](std::size_t at) {
             return runs(shown, line.begin, at, [](std::size_t, std::size_t, double) {}) * row.scale;
         };
-        // Disabled texts are embossed: a light copy below and to the right of the grey one.
         for (int pass = embossed ? 0 : 1; pass < 2; ++pass) {
             const int shift = pass == 0 ? 1 : 0;
             fl_color(pass == 0 ? kHighlight : style.color);
@@ -319,9 +340,9 @@ void text(std::string_view raw, int x, int y, int w, int h, const TextStyle& sty
                 fl_xyline(from + shift, baseline + 1 + shift, to - 1 + shift);
             }
         }
+        fl_pop_clip();
         top += height;
     }
-    fl_pop_clip();
 }
 
 namespace {
@@ -393,7 +414,10 @@ void buttonFace(int x, int y, int w, int h, bool down, bool isDefault) {
 
 Picture::Picture(const res::Picture& picture)
     : m_width(picture.width), m_height(picture.height), m_topLeft(FL_BLACK) {
-    m_rgb.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 3);
+    // An icon is drawn through its mask: red, green, blue and how opaque.
+    const int depth = picture.mask != nullptr ? 4 : 3;
+    m_rgb.resize(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) *
+                 static_cast<std::size_t>(depth));
     unsigned char* out = m_rgb.data();
     for (int y = 0; y < m_height; ++y) {
         const unsigned char* row =
@@ -412,10 +436,14 @@ Picture::Picture(const res::Picture& picture)
             *out++ = static_cast<unsigned char>(rgb >> 16);
             *out++ = static_cast<unsigned char>(rgb >> 8);
             *out++ = static_cast<unsigned char>(rgb);
+            if (picture.mask != nullptr) {
+                const unsigned char* mask = picture.mask + static_cast<std::size_t>(y * ((m_width + 7) / 8));
+                *out++ = (mask[x / 8] & (0x80 >> (x % 8))) != 0 ? 0 : 255;
+            }
         }
     }
     if (!m_rgb.empty()) m_topLeft = fl_rgb_color(m_rgb[0], m_rgb[1], m_rgb[2]);
-    m_image = std::make_unique<Fl_RGB_Image>(m_rgb.data(), m_width, m_height, 3);
+    m_image = std::make_unique<Fl_RGB_Image>(m_rgb.data(), m_width, m_height, depth);
 }
 
 Picture::~Picture() = default;

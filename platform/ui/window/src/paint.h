@@ -55,7 +55,9 @@ std::vector<Line> wrap(std::string_view text, int width);
 
 enum class Align { Left, Center, Right };
 
-// Draws a text in a box: top-aligned lines (or one line centred vertically), clipped to the box.
+// Draws a text in a box: top-aligned lines (or its lines centred vertically). The lines whose em square the
+// box holds are drawn whole, as far as their glyphs reach out of it (see LineMetrics); the text is cut at the
+// box only where it is too long for it.
 struct TextStyle {
     int size = 13;
     Align align = Align::Left;
@@ -91,6 +93,18 @@ int linesShown(int h, int size);
 TextStyle staticText(std::uint32_t style, int size);
 // The height of one line of text at a size.
 int lineHeight(int size);
+// Where the face's glyphs stand in a line at a size. The baseline lies `rise` below the line's top, so that
+// the ideographs' em square fills the line's first `size` rows as the dialogs' own font fills it; every
+// glyph of the face keeps within `ascent` above the baseline and `descent` below it, and the tallest
+// (accents, quotes) and deepest (descenders) reach out of the em square by up to overreach() rows.
+struct LineMetrics {
+    int rise = 0;
+    int ascent = 0;
+    int descent = 0;
+};
+LineMetrics lineMetrics(int size);
+// How far out of its box a text drawn at a size may paint.
+int overreach(int size);
 // The width of the widest line of a text (its own line breaks only), mnemonic taken out.
 int textWidth(std::string_view text, int size, bool prefix = true);
 // How wide and how many lines a text is when wrapped within `limit` pixels as text() wraps it.
@@ -111,7 +125,8 @@ void focusRect(int x, int y, int w, int h);
 // A push button's face (not its text): raised, pressed or with the default button's dark frame.
 void buttonFace(int x, int y, int w, int h, bool down, bool isDefault);
 
-// A picture of a module as an image to draw; the picture's own data must outlive it only while it is made.
+// A picture of a module as an image to draw, an icon transparent where its mask says; the picture's own data
+// must outlive it only while it is made.
 class Picture {
 public:
     explicit Picture(const res::Picture& picture);

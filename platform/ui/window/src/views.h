@@ -41,6 +41,8 @@ protected:
     // What the person did, as the script driver would do it; the windows then show the model's answer.
     void act(const std::function<void(Actions&)>& action);
     DialogView* dialog() const;
+    // Draws the control again with the dialog's face around it, which the glyphs of its text may reach.
+    void redrawAround();
 
     WindowRef m_node;
 

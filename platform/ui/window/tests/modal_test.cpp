@@ -1,9 +1,11 @@
 // A modal parameter dialog in a window: a person tabs, types, deletes, pastes, clicks and presses Enter or
 // Escape, and the dialog sees each change as the script driver's action for it would send it.
 #include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
 #include <FL/Fl_Input.H>
 
 #include "WindowTest.h"
+#include "paint.h"
 
 namespace cadui::testing {
 namespace {
@@ -143,6 +145,88 @@ TEST_F(ModalTest, ButtonsAndListsActAsTheScriptDriversClicksAndSelections) {
     EXPECT_EQ(dialog.m_fileType, 0);
     EXPECT_EQ(dialog.m_division, 2);
     EXPECT_EQ(dialog.m_row, 1);
+}
+
+// The list a drop-down list drops is as tall as the template makes it (the combo box's height in the template
+// is the field's and the list's together), whole entries, with a scroll bar when they do not all fit; the
+// wheel, the keys and the scroll bar reach every entry, and choosing one is the selection change a step with
+// the arrows is.
+TEST_F(ModalTest, ADroppedListIsAsTallAsItsTemplateAndScrollsToEveryEntry) {
+    duringModal([&](HWND window) {
+        auto* divisions = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_DIVISIONS));
+        for (int i = 1; i <= 12; ++i) divisions->AddString((std::to_string(10 + i) + "段").c_str());
+        screen::settle();
+        HWND combo = findControl(window, IDC_DIVISIONS);
+        const int count = static_cast<int>(combo->items.size());
+        ASSERT_EQ(count, 15);  // "", 11段 … 22段, 16等分, 24等分: sorted
+        const int entry = screen::paint::lineHeight(window->dialog->units.baseY) + 1;
+        const Fl_Widget& field = widgetOf(window, IDC_DIVISIONS);
+        const int listRoom = combo->pixelRect.bottom - combo->pixelRect.top - field.h();
+        const auto dropped = [] { return Fl::grab() != nullptr && viewable(windowId(Fl::grab())); };
+        const auto entries = [] { return dynamic_cast<Fl_Browser*>(Fl::grab()->child(0)); };
+        // Clicks an entry of the dropped list by its place among the entries it shows.
+        const auto clickShown = [&](int row) {
+            xdo({"mousemove", "--window", std::to_string(windowId(Fl::grab())), "20",
+                 std::to_string(1 + row * entry + entry / 2), "click", "1"});
+        };
+
+        when(dropped, [&] {
+            const Fl_Window& list = *Fl::grab();
+            EXPECT_LE(list.h(), listRoom);
+            EXPECT_GT(list.h() + entry, listRoom);
+            EXPECT_EQ((list.h() - 2) % entry, 0);
+            EXPECT_EQ(list.y(), field.window()->y() + field.y() + field.h());  // below the field
+            EXPECT_TRUE(entries()->scrollbar.visible());
+            EXPECT_FALSE(entries()->displayed(count));
+            screenshot(windowId(Fl::grab()), "window_droplist");
+            for (int turn = 0; turn < count; ++turn)
+                xdo({"mousemove", "--window", std::to_string(windowId(Fl::grab())), "20", "20", "click",
+                     "5"});
+            EXPECT_TRUE(entries()->displayed(count));
+            clickShown((list.h() - 2) / entry - 1);  // the last, at the bottom
+        });
+        clickControl(window, IDC_DIVISIONS);
+        EXPECT_FALSE(dropped());
+        EXPECT_EQ(combo->selection, count - 1);
+        EXPECT_EQ(windowText(combo), "24等分");
+        EXPECT_EQ(dialog.m_selectionChanges, 1);
+
+        // The keys: F4 drops the list, the page keys and arrows move through it, Enter chooses.
+        when(dropped, [&] { xdo({"key", "Home", "Page_Down", "Down", "Return"}); });
+        xdo({"key", "F4"});
+        const int shown = (listRoom - 2) / entry;  // entries a page: Page Down steps to the page's last
+        EXPECT_EQ(combo->selection, shown);
+        EXPECT_EQ(dialog.m_selectionChanges, 2);
+
+        // The scroll bar: clicks on its trough below the thumb page down to the end.
+        when(dropped, [&] {
+            Fl_Browser& list = *entries();
+            const int troughX = list.x() + list.w() - 8;
+            for (int turn = 0; turn < count && !list.displayed(count); ++turn) {
+                xdo({"mousemove", "--window", std::to_string(windowId(Fl::grab())), std::to_string(troughX),
+                     std::to_string(list.h() - 20), "click", "1"});
+            }
+            EXPECT_TRUE(list.displayed(count));
+            EXPECT_TRUE(dropped());                  // a click on the scroll bar chooses nothing
+            clickShown((list.h() - 2) / entry - 2);  // the last but one
+        });
+        clickControl(window, IDC_DIVISIONS);
+        EXPECT_EQ(combo->selection, count - 2);
+        EXPECT_EQ(dialog.m_selectionChanges, 3);
+
+        // Escape, or a click outside the list, leaves the selection as it was.
+        when(dropped, [&] { xdo({"key", "Home", "Escape"}); });
+        xdo({"key", "F4"});
+        when(dropped, [&] {
+            xdo({"mousemove", "--window", std::to_string(xid(window)), "5", "5", "click", "1"});
+        });
+        clickControl(window, IDC_DIVISIONS);
+        EXPECT_FALSE(dropped());
+        EXPECT_EQ(combo->selection, count - 2);
+        EXPECT_EQ(dialog.m_selectionChanges, 3);
+        xdo({"key", "Escape"});
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 }  // namespace

@@ -235,5 +235,34 @@ TEST_F(WindowTest, PictureStaticsShowTheirBitmapsPixelForPixel) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// An icon shows the dialog's face where its mask makes it transparent, and its own colours elsewhere.
+TEST_F(WindowTest, AnIconShowsTheDialogsFaceThroughItsTransparentParts) {
+    HWND tool = openTool();
+    ASSERT_NE(tool, nullptr);
+    HWND icon = nullptr;
+    for (const auto& child : tool->children) {
+        if (child->kind == WindowKind::Static && (child->style & SS_TYPEMASK) == SS_ICON) icon = child.get();
+    }
+    ASSERT_TRUE(icon != nullptr && icon->icon != nullptr && icon->icon->picture != nullptr);
+    const res::Picture& picture = *icon->icon->picture;
+    ASSERT_NE(picture.mask, nullptr);
+    const Fl_Widget& widget = windowOf(tool).viewOf(icon)->widget();
+    const std::vector<std::uint32_t> shown =
+        pixels(xid(tool), widget.x(), widget.y(), picture.width, picture.height);
+    int transparent = 0, wrong = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool masked =
+                (picture.mask[y * ((picture.width + 7) / 8) + x / 8] & (0x80 >> (x % 8))) != 0;
+            transparent += masked ? 1 : 0;
+            const std::uint32_t want = masked ? 0xD4D0C8 : pixelOf(picture, x, y);
+            if (shown[static_cast<std::size_t>(y * picture.width + x)] != want) ++wrong;
+        }
+    }
+    EXPECT_GT(transparent, picture.width * picture.height / 2);  // the ruler leaves most of it transparent
+    EXPECT_EQ(wrong, 0);
+    closeBox(xid(tool));
+}
+
 }  // namespace
 }  // namespace cadui::testing

@@ -1,4 +1,6 @@
-// How texts are cut into lines and their mnemonics read: the statics and message boxes rely on it.
+// How texts are cut into lines and their mnemonics read, which the statics and message boxes rely on, and
+// how the controls draw them.
+#include "Drawing.h"
 #include "WindowTest.h"
 #include "paint.h"
 
@@ -134,6 +136,64 @@ TEST_F(WindowTest, ACondensedStaticShowsEveryCharacterInItsBox) {
             stems = std::max(stems, runs);
         }
         EXPECT_EQ(stems, 30);
+        xdo({"key", "Escape"});
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// Every control draws its text whole, as the text drawn on its own with room to spare: the face's
+// ideographs rise higher above the baseline than the dialogs' own font's, and the tops of "不", "于", "正",
+// "开" and "警" must not be cut off (they would read "小", "亍", "止", "廾"), nor the bottoms of any.
+TEST_F(WindowTest, EveryControlDrawsItsTextWhole) {
+    CDialog dialog(IDD_TEXTS);
+    duringModal([&](HWND window) {
+        dialog.GetDlgItem(IDC_TEXT_EDIT)->SetWindowText("于正开不");
+        dialog.GetDlgItem(IDC_TEXT_LOW_EDIT)->SetWindowText("不于开正");
+        static_cast<CListBox*>(dialog.GetDlgItem(IDC_TEXT_LIST))->AddString("不正于开");
+        auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_TEXT_COMBO));
+        combo->AddString("开不于正");
+        combo->SetCurSel(0);
+        screen::settle();
+        const int size = window->dialog->units.baseY;
+        const int reach = screen::paint::overreach(size);
+        const std::uint32_t face = 0xD4D0C8, white = 0xFFFFFF;
+        // Where each control's text lies, within the control: a static's reaches out of its box.
+        struct Case {
+            int id;
+            std::string text;
+            int left, top, right, bottom;  // inset from the control's edges (negative: outside it)
+            std::uint32_t background;
+        };
+        const std::vector<Case> cases{
+            {IDC_TEXT_STATIC, "R不能小于等于0", -reach, -reach, -reach, -reach, face},
+            {IDC_TEXT_GROUP, "警告！不正开", 8, -reach, 0, 0, face},  // the caption, over the frame's top
+            {IDC_TEXT_CHECK, "不正开", 17, -reach, -reach, -reach, face},
+            {IDC_TEXT_RADIO, "开于正", 17, -reach, -reach, -reach, face},
+            {IDC_TEXT_BUTTON, "正开于", 3, 3, 3, 3, face},
+            {IDC_TEXT_EDIT, "于正开不", 2, 2, 2, 2, white},
+            {IDC_TEXT_LOW_EDIT, "不于开正", 2, 2, 2, 2, face},  // read-only, a little lower
+            {IDC_TEXT_LIST, "不正于开", 2, 2, 2, 2, white},
+            {IDC_TEXT_COMBO, "开不于正", 2, 2, 18, 2, white},  // the field, left of the arrow
+        };
+        for (const Case& c : cases) {
+            const Fl_Widget& widget = widgetOf(window, c.id);
+            const int x = widget.x() + c.left;
+            const int y = widget.y() + c.top;
+            Pixels shown;
+            shown.width = widget.w() - c.left - c.right;
+            shown.height = widget.h() - c.top - c.bottom;
+            if (c.id == IDC_TEXT_GROUP) {
+                shown.width = screen::paint::textWidth(c.text, size);
+                shown.height = size + 2 + reach;
+            }
+            shown.colours = pixels(xid(window), x, y, shown.width, shown.height);
+            const Ink drawn = inkOf(shown, c.background);
+            const Ink whole =
+                wholeLine(c.text, size, c.background == white ? FL_WHITE : screen::paint::kFace);
+            EXPECT_TRUE(sameInk(drawn, whole)) << "control " << c.id << " \"" << c.text << "\": drawn "
+                                               << describe(drawn) << ", whole " << describe(whole);
+        }
+        screenshot(xid(window), "window_texts");
         xdo({"key", "Escape"});
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

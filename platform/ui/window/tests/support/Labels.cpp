@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "cad/resource.h"
 #include "cadui/resourcedata.h"
 #include "cadui/types.h"
 #include "cadui/window.h"
+#include "Drawing.h"
 #include "paint.h"
 
 namespace cadui::testing {
@@ -25,8 +27,56 @@ bool isTextLabel(const res::ControlTemplate& c) {
             type == SS_LEFTNOWORDWRAP);
 }
 
+// A line of a laid-out text as its own text, its mnemonic marked again.
+std::string lineText(const paint::Layout& laid, const paint::Layout::Row& row) {
+    std::string marked;
+    for (std::size_t at = row.line.begin; at < row.line.end; ++at) {
+        if (at == laid.underline) marked.push_back('&');
+        if (laid.shown[at] == '&') marked.push_back('&');
+        marked.push_back(laid.shown[at]);
+    }
+    return marked;
+}
+
+// Where the window's drawing of a text in a box cuts a glyph: each line as drawn in the box, with the room
+// around it that the window leaves, against the line drawn whole on its own. The lines lie a line height
+// apart, which places each against the topmost ink; a condensed line is drawn narrower on purpose and is
+// compared in height only. Empty when nothing is cut.
+std::string cutGlyphs(const std::string& text, const paint::Layout& laid, int width, int height,
+                      const paint::TextStyle& style) {
+    const int margin = 2 * style.size;
+    const std::uint32_t face = rgbOf(paint::kFace);
+    const Ink drawn = inkOf(drawOffscreen(width + 2 * margin, height + 2 * margin, paint::kFace,
+                                          [&] { paint::text(text, margin, margin, width, height, style); }),
+                            face);
+    std::vector<Ink> whole;
+    int firstTop = std::numeric_limits<int>::max();  // of the lines drawn whole, set a line height apart
+    for (std::size_t i = 0; i < laid.rows.size(); ++i) {
+        whole.push_back(wholeLine(lineText(laid, laid.rows[i]), style.size, paint::kFace, true));
+        if (!whole.back().empty())
+            firstTop =
+                std::min(firstTop, whole.back().top + paint::lineHeight(style.size) * static_cast<int>(i));
+    }
+    if (drawn.empty()) return firstTop == std::numeric_limits<int>::max() ? "" : "nothing is drawn";
+    const Pixels& pixels = drawn.pixels;
+    for (std::size_t i = 0; i < laid.rows.size(); ++i) {
+        const Ink& expected = whole[i];
+        if (expected.empty()) continue;
+        const int top = expected.top + paint::lineHeight(style.size) * static_cast<int>(i) - firstTop;
+        const Ink shown = inkOf(pixels, face, 0, top, pixels.width, expected.pixels.height);
+        const bool same = laid.rows[i].scale < 1
+                              ? shown.top == top && shown.pixels.height == expected.pixels.height
+                              : shown.top == top && sameInk(shown, expected);
+        if (!same) {
+            return "line " + std::to_string(i + 1) + " is drawn as " + describe(shown) + ", whole it is " +
+                   describe(expected);
+        }
+    }
+    return "";
+}
+
 // Whether the text shows whole in the control's box as the windows draw it: in no more lines than the box
-// holds, none wider than the box.
+// holds, none wider than the box, and no glyph cut at its top, bottom or sides.
 ::testing::AssertionResult fits(const res::DialogTemplate& dialog, int templateId,
                                 const res::ControlTemplate& c, const std::string& text) {
     const DialogUnits units = dialogUnits(dialog.fontFace, dialog.fontPointSize);
@@ -37,12 +87,19 @@ bool isTextLabel(const res::ControlTemplate& c) {
     const int room = paint::linesShown(height, style.size);
     int widest = 0;
     for (const paint::Layout::Row& row : laid.rows) widest = std::max(widest, row.width);
-    if (static_cast<int>(laid.rows.size()) <= room && widest <= width) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "template " << templateId << " \"" << dialog.caption << "\", label " << c.id << " (line "
-           << c.line << " of the resource script): \"" << text << "\" takes " << laid.rows.size()
-           << " lines of up to " << widest << " pixels; the box shows " << room << " of " << width
-           << " pixels";
+    const auto failure = [&] {
+        return ::testing::AssertionFailure()
+               << "template " << templateId << " \"" << dialog.caption << "\", label " << c.id << " (line "
+               << c.line << " of the resource script): \"" << text << "\" ";
+    };
+    if (static_cast<int>(laid.rows.size()) > room || widest > width) {
+        return failure() << "takes " << laid.rows.size() << " lines of up to " << widest
+                         << " pixels; the box shows " << room << " of " << width << " pixels";
+    }
+    if (const std::string cut = cutGlyphs(text, laid, width, height, style); !cut.empty()) {
+        return failure() << "in its box of " << width << " × " << height << " pixels: " << cut;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 const res::DialogTemplate* dialogOf(HINSTANCE module, int templateId) {

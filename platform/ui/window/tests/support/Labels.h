@@ -1,6 +1,7 @@
 // The labels of a module's dialogs as the windows draw them: in the face and size the windows use, every text
 // label shows its whole text in its box, the template's own text and the longest texts the dialogs write into
-// it while they run (a label too narrow for "h =" wraps, and its box shows "h").
+// it while they run (a label too narrow for "h =" wraps, and its box shows "h"), and every glyph of it whole
+// (a box that cut the tops off "不" and "于" would show "小" and "亍").
 #pragma once
 
 #include <string>
