@@ -8,13 +8,6 @@
 
 namespace cadwin {
 
-namespace {
-
-// How much of a path a message shows, as the host's messages do.
-constexpr std::size_t kShownPathLength = 4096;
-
-}  // namespace
-
 bool LineCutter::put(char c) {
     if (m_skipping) {
         if (c == '\n') m_skipping = false;
@@ -88,7 +81,7 @@ bool openScript(std::ifstream& file, const std::string& path, std::string& messa
     const std::string why = folder       ? "it is a folder"
                             : errno != 0 ? std::strerror(errno)
                                          : "it cannot be read";
-    message = "cannot read the script " + printable(path, kShownPathLength) + ": " + why;
+    message = "cannot read the script " + printable(path, kQuotedPathLength) + ": " + why;
     return false;
 }
 

@@ -8,10 +8,6 @@ namespace cadhost {
 
 namespace {
 
-// How much of a name or a path a message quotes: enough to know it by, not a whole line of garbage.
-constexpr std::size_t kShownNameLength = 80;
-constexpr std::size_t kShownPathLength = 4096;
-
 // The optional argument of a shell command: only what was typed on the same line, so that a script line
 // without it does not take the next line as its answer.
 std::string restOfLine(CommandInput& input) {
@@ -124,7 +120,7 @@ void Host::executeLine(const std::string& line) {
     }
     if (text[0] == '@') {
         if (m_dialogLines && m_dialogLines(text)) return;
-        console().fail("No dialog is shown to take \"" + printable(text, kShownNameLength) + "\".");
+        console().fail("No dialog is shown to take \"" + printable(text, kQuotedLength) + "\".");
         return;
     }
     if (text[0] == '(') {
@@ -162,7 +158,7 @@ int Host::runCommand(const std::string& name, CommandInput& input, bool atComman
         return RTNORM;
     }
     if (hostCommand == nullptr) {
-        const std::string message = "Unknown command \"" + printable(toUpper(name), kShownNameLength) + "\".";
+        const std::string message = "Unknown command \"" + printable(toUpper(name), kQuotedLength) + "\".";
         if (atCommandLine) console().fail(message);
         else console().print(message + "\n");
         return RTERROR;
@@ -338,7 +334,7 @@ void Host::registerShellCommands() {
             std::vector<std::string> notes;
             Document* doc = m_documents.openDocument(*path, error, &notes);
             if (doc == nullptr) {
-                console().fail("Cannot open " + printable(*path, kShownPathLength) + ": " + error);
+                console().fail("Cannot open " + printable(*path, kQuotedPathLength) + ": " + error);
                 return RTERROR;
             }
             for (const std::string& note : notes) {

@@ -6,6 +6,8 @@
 
 namespace cadhost {
 
+using cadwin::kQuotedLength;
+using cadwin::kQuotedPathLength;
 using cadwin::printable;
 using cadwin::terminalSafe;
 

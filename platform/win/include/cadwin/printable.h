@@ -17,8 +17,9 @@ std::string printable(std::string_view text, std::size_t limit = std::string_vie
 // character (most Chinese characters have one) are no control characters.
 std::size_t controlCharacterLength(std::string_view text, std::size_t at);
 
-// What a message quotes of a line or a name: the first 80 bytes.
+// What a message quotes of a line or a name: the first 80 bytes; of a path, enough to know any path by.
 inline constexpr std::size_t kQuotedLength = 80;
+inline constexpr std::size_t kQuotedPathLength = 4096;
 
 // The text as it is, cut after `limit` bytes (not inside a character of UTF-8) and then ending in "...".
 std::string shortened(std::string_view text, std::size_t limit = kQuotedLength);
