@@ -83,7 +83,6 @@ std::optional<long long> readDigits(std::string_view text, int base, long long h
         if (digit >= base) return std::nullopt;
         if (value > (highest - digit) / base) return std::nullopt;
         value = value * base + digit;
-        if (value > highest) return std::nullopt;
     }
     return value;
 }

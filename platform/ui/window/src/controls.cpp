@@ -621,10 +621,10 @@ class ComboView : public Fl_Choice, public ControlView {
 public:
     // The template's height is the field's and the dropped list's together; the field is one line high.
     ComboView(HWND node, int x, int y, int w, int h, int size)
-        : Fl_Choice(x, y, w, std::min(h, size + 8)),
+        : Fl_Choice(x, y, w, fieldHeight(h, size)),
           ControlView(node),
           m_size(size),
-          m_listHeight(h - std::min(h, size + 8)) {
+          m_listHeight(h - fieldHeight(h, size)) {
         box(paint::kSunkenBox);
         down_box(FL_UP_BOX);
         textfont(paint::kFont);
@@ -710,6 +710,8 @@ protected:
     }
 
 private:
+    static int fieldHeight(int h, int size) { return std::min(h, size + 8); }
+
     // The list drops below the field (above it where the screen ends below), the selected entry marked;
     // false when the control went while the list was open.
     bool popup() {
