@@ -6,7 +6,7 @@ resource scripts name them and the build rasterises them.
   make_pictures.py --check   says which of them differ from what it would write (status 1 if any do)
 
 Every type's sketch is drawn from the type's profile (solids.py) with its dimension lines and formula
-(typespecs.py); the other pictures are the start and help pages, the index pages of small sketches, KELMO's
+(type_drawings.py); the other pictures are the start and help pages, the index pages of small sketches, KELMO's
 trim-allowance tables and formula, and the two programs' icons."""
 
 import os
@@ -14,7 +14,7 @@ import sys
 
 import sketch
 import solids
-import typespecs as specs
+import type_drawings
 from svg import CJK, CONDENSED, MONO, SANS, Svg, lettered
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,9 +23,10 @@ FOLDERS = {"KELDA": os.path.join(HERE, "..", "KELDA", "pictures"),
 W, H = sketch.WIDTH, sketch.HEIGHT
 
 
-def type_picture(spec):
-    return sketch.draw_sketch(spec["description"], spec["profile"], spec["annotations"], spec["formula"],
-                              extras=spec["extras"], mirrored=spec["mirrored"], outline=spec.get("outline", True))
+def type_picture(drawing):
+    return sketch.draw_sketch(drawing["description"], drawing["profile"], drawing["annotations"], drawing["formula"],
+                              extras=drawing["extras"], mirrored=drawing["mirrored"],
+                              outline=drawing.get("outline", True))
 
 
 def paragraphs(svg, lines, x, y, colour, size=12, leading=17, anchor="start"):
@@ -99,10 +100,10 @@ def index_page(description, cells):
     return svg
 
 
-def thumbnail_of(number, spec):
+def thumbnail_of(number, drawing):
     def draw(svg, box):
-        sketch.draw_thumbnail(svg, spec["profile"], box, number, spec["mirrored"], spec["extras"],
-                              spec.get("outline", True))
+        sketch.draw_thumbnail(svg, drawing["profile"], box, number, drawing["mirrored"], drawing["extras"],
+                              drawing.get("outline", True))
     return draw
 
 
@@ -196,7 +197,7 @@ def icon(letter, colour):
 # ---------------------------------------------------------------------------------------------------------
 
 def kelda_pictures():
-    pictures = {"type%02d.svg" % n: type_picture(specs.kelda(n)) for n in range(1, 33)}
+    pictures = {"type%02d.svg" % n: type_picture(type_drawings.kelda(n)) for n in range(1, 33)}
     pictures["start.svg"] = start_page("常用旋转体展开毛料直径计算", START_LINES, "#ffe680")
     pictures["help.svg"] = help_page("KELDA", [
         "使用说明",
@@ -214,19 +215,19 @@ def kelda_pictures():
         "",
         "再按“帮 助”按钮翻页：各号示意图的索引。"])
     pictures["index1.svg"] = index_page("KELDA index of types 1 to 16",
-                                        [thumbnail_of(n, specs.kelda(n)) for n in range(1, 17)])
+                                        [thumbnail_of(n, type_drawings.kelda(n)) for n in range(1, 17)])
     pictures["index2.svg"] = index_page("KELDA index of types 17 to 32",
-                                        [thumbnail_of(n, specs.kelda(n)) for n in range(17, 33)])
+                                        [thumbnail_of(n, type_drawings.kelda(n)) for n in range(17, 33)])
     pictures["icon.svg"] = icon("D", "#0050a0")
     return pictures
 
 
-def kelmo_spec(n):
-    return specs.kelmo_oblique_tube() if n == 4 else specs.kelmo(n)
+def kelmo_drawing(n):
+    return type_drawings.kelmo_oblique_tube() if n == 4 else type_drawings.kelmo(n)
 
 
 def kelmo_pictures():
-    pictures = {"type%02d.svg" % n: type_picture(kelmo_spec(n)) for n in range(1, 26)}
+    pictures = {"type%02d.svg" % n: type_picture(kelmo_drawing(n)) for n in range(1, 26)}
     pictures["type26.svg"] = areas_page(26, "KELMO type 26: the sum of up to six areas", [
         "求面积和", "输入各简单形体的表面积", "f1 至 f6，不用的行保持为 0。"], ["F=∑f=f1+f2+f3+f4+f5+f6"])
     pictures["type27.svg"] = areas_page(27, "KELMO type 27: the blank diameter from the sum of the areas", [
@@ -248,9 +249,9 @@ def kelmo_pictures():
         "",
         "",
         "再按“帮 助”按钮翻页：各号示意图的索引。"])
-    cells = [thumbnail_of(n, kelmo_spec(n)) for n in range(1, 17)]
+    cells = [thumbnail_of(n, kelmo_drawing(n)) for n in range(1, 17)]
     pictures["index1.svg"] = index_page("KELMO index of types 1 to 16", cells)
-    cells = [thumbnail_of(n, kelmo_spec(n)) for n in range(17, 26)]
+    cells = [thumbnail_of(n, kelmo_drawing(n)) for n in range(17, 26)]
     cells += [text_thumbnail(26, "∑f"), text_thumbnail(27, "D")]
     pictures["index2.svg"] = index_page("KELMO index of types 17 to 27", cells)
     pictures["trim_plain.svg"] = trim_table("无凸缘筒形件的修边余量△值",

@@ -282,7 +282,7 @@ public:
         if (Entity* added = addOwn(std::move(insert), r)) m_openInsert = added->handle;
     }
     void closeSequence() { endInsert(); }
-    void addAttribute(const Record& r) {
+    void takeAttribute(const Record& r) {
         Entity* owner = m_openInsert ? m_drawing.entity(*m_openInsert) : nullptr;
         if (owner == nullptr) {
             skipped("ATTRIB without its INSERT");
@@ -292,7 +292,7 @@ public:
             .attributes.push_back(Attribute{decode(r.text(2)), decode(r.text(1)), r.point(10), r.number(40),
                                             r.number(50) * kDegree, r.whole(70), decode(r.text(7))});
     }
-    void addAttributeDefinition(const Record& r) {
+    void takeAttributeDefinition(const Record& r) {
         AttributeDefinition definition;
         definition.tag = decode(r.text(2));
         definition.prompt = decode(r.text(3));
@@ -304,7 +304,7 @@ public:
         definition.style = decode(r.text(7));
         addOwn(std::move(definition), r);
     }
-    void addMText(const Record& r) {
+    void takeMText(const Record& r) {
         MText text;
         text.location = r.point(10);
         text.height = r.number(40);
@@ -498,11 +498,11 @@ ReadResult readText(std::string_view text) {
         }
         if (kind != nullptr && kind->reader == Reader::Own) {
             if (recordType == "ATTDEF")
-                builder.addAttributeDefinition(record);
+                builder.takeAttributeDefinition(record);
             else if (recordType == "ATTRIB")
-                builder.addAttribute(record);
+                builder.takeAttribute(record);
             else if (recordType == "MTEXT")
-                builder.addMText(record);
+                builder.takeMText(record);
             else if (recordType == "TEXT")
                 builder.takeText(record);
             else if (recordType == "INSERT")

@@ -70,7 +70,7 @@ def kelda(n):
     def corner_r(v):
         return (v["d2"] - v["d1"]) / 2
 
-    specs = {
+    by_type = {
         1: ({"d": 100, "h": 70}, lambda v: [D("d", 50, 0), H("h", 50, 0, 70)],
             ["D=√{d²+4dh}"], "cylindrical cup"),
         2: ({"d1": 70, "d2": 100, "h": 50},
@@ -189,7 +189,7 @@ def kelda(n):
                         S("l", (30, 45), (55, 45 + rise(40, 25)))],
              ["D=√{d1²+4[h1²+d1h2+(l/2)(d1+d2)]}"], "cap under a cylinder, with a conical flange"),
     }
-    v, annotations, formula, description = specs[n]
+    v, annotations, formula, description = by_type[n]
     return {"profile": solids.kelda_profile(n, v), "annotations": annotations(v), "formula": formula,
             "description": "KELDA type %d: %s" % (n, description), "extras": [], "mirrored": True}
 
@@ -204,7 +204,7 @@ def kelmo(n):
     """The picture of KELMO's type n (1 to 25)."""
     deg = math.degrees
     a15, b15 = 0.75, 0.45  # α and β the arcs of types 15 and 17 are drawn with, in radians
-    specs = {
+    by_type = {
         1: ({"d": 100}, lambda v: [D("d", 50, 0)], ["f=πd²/4"], "flat disc", ellipse(50, 0, 0.35)),
         2: ({"d1": 56, "d2": 100}, lambda v: [D("d1", 28, 0, "above"), D("d2", 50, 0)], ["f=π(d2²−d1²)/4"],
             "flat ring", ellipse(50, 0, 0.35) + ellipse(28, 0, 0.35)),
@@ -272,7 +272,7 @@ def kelmo(n):
              ["f=(2π/3p)[√{(r2²+p²)³}−√{(p²+r1²)³}]", "p=(r2²−r1²)/(2h)"], "paraboloid frustum",
              ellipse(40, 40) + ellipse(20, 10, dash="4 3")),
     }
-    entry = specs[n]
+    entry = by_type[n]
     v, annotations, formula, description = entry[:4]
     extras = entry[4] if len(entry) > 4 else []
     # A disc and a ring are drawn by their circles alone: their section is a line on the ground.
