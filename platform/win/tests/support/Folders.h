@@ -6,8 +6,11 @@
 #pragma once
 
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +124,19 @@ inline std::string ReadToEnd(int pipe) {
     return bytes;
 }
 
+// Lets a user who was the superuser a moment ago go on reading and searching every folder, and lets the
+// programs they start do so too: the build the tests run from may lie where only the superuser may look (a
+// checkout in root's home folder), and reading is not what the tests try. Writing stays the user's own.
+// Where the system does not allow it, the user reads what any user may.
+inline void KeepReadingEverywhere() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    constexpr unsigned kRead = CAP_DAC_READ_SEARCH;
+    data[kRead / 32].effective = data[kRead / 32].permitted = data[kRead / 32].inheritable = 1u << (kRead % 32);
+    if (::syscall(SYS_capset, &header, data) == 0)
+        ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, static_cast<unsigned long>(kRead), 0L, 0L);
+}
+
 // Runs `act` in a process of its own as a user who is not the superuser (who may write any file, whatever
 // its permission bits), and gives back what it returned: a text, or a value that is its bytes. Run by the
 // superuser, the process first gives the folder and everything in it to an unprivileged user (65534, the
@@ -143,8 +159,10 @@ auto AsAUserWhoIsNotRoot(const fs::path& folder, Act act) -> decltype(act()) {
             for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
                 if (::lchown(entry.path().c_str(), kUser, kGroup) != 0) ::_exit(2);
             if (::lchown(folder.c_str(), kUser, kGroup) != 0 || ::setgroups(0, nullptr) != 0 ||
-                ::setgid(kGroup) != 0 || ::setuid(kUser) != 0 || ::geteuid() == 0)
+                ::prctl(PR_SET_KEEPCAPS, 1L, 0L, 0L, 0L) != 0 || ::setgid(kGroup) != 0 || ::setuid(kUser) != 0 ||
+                ::geteuid() == 0)
                 ::_exit(2);
+            KeepReadingEverywhere();
         }
         std::string bytes;
         try {
