@@ -1,10 +1,13 @@
 #include "cadwin/files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -13,6 +16,44 @@ namespace cadwin {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A file-size limit (a shell's `ulimit -f`, a batch system's) is a disk that is full for this file: the write
+// that would pass it fails with EFBIG, and the writer reports it as any failed write. The system also sends
+// the writing thread SIGXFSZ, whose default ends the whole program in the middle of the write, with every
+// drawing not yet saved and the new file left half written beside the target. So while the helper writes it
+// holds the signal back in the calling thread alone, and before it lets the signal through again it takes
+// the one that its own writes raised: the failure that signal stands for has been reported already. Holding
+// it back, rather than ignoring it, leaves the process's handling of the signal as it was, for every other
+// thread and for the programs it starts (an ignored signal stays ignored across exec). A caller that holds
+// the signal back itself keeps it held, with whatever is pending, for its own reasons.
+class FileSizeSignalHeld {
+public:
+    FileSizeSignalHeld() {
+        sigemptyset(&m_signal);
+        sigaddset(&m_signal, SIGXFSZ);
+        sigset_t earlier;
+        ::pthread_sigmask(SIG_BLOCK, &m_signal, &earlier);
+        m_heldBefore = sigismember(&earlier, SIGXFSZ) == 1;
+    }
+    ~FileSizeSignalHeld() {
+        if (m_heldBefore) return;
+        const int error = errno;
+        const timespec now{};
+        int taken = 0;
+        do {
+            errno = 0;
+            taken = ::sigtimedwait(&m_signal, nullptr, &now);
+        } while (taken == SIGXFSZ || (taken < 0 && errno == EINTR));
+        ::pthread_sigmask(SIG_UNBLOCK, &m_signal, nullptr);
+        errno = error;
+    }
+    FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+    FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+private:
+    sigset_t m_signal;
+    bool m_heldBefore = false;
+};
 
 // The file a target stands for, once every symbolic link on the way has been followed.
 struct Destination {
@@ -130,6 +171,7 @@ Replacement writeInPlace(const std::string& path, bool appending, const FileWrit
 }
 
 Replacement replace(const std::string& target, bool appending, const FileWriter& write) {
+    const FileSizeSignalHeld held;
     Replacement result;
     Destination destination;
     if (target.empty()) {
@@ -146,6 +188,13 @@ Replacement replace(const std::string& target, bool appending, const FileWriter&
     }
     if (destination.exists && !S_ISREG(destination.status.st_mode))
         return writeInPlace(destination.path, appending, write);
+    // A file the user may not write (its permission bits, a file system mounted read-only) is one the writer
+    // cannot open, although the folder, being the user's, would let a new file be renamed over it. Judged
+    // by the effective ids, as opening the file would be: the superuser may write any file.
+    if (destination.exists && ::faccessat(AT_FDCWD, destination.path.c_str(), W_OK, AT_EACCESS) != 0) {
+        result.error = errno;
+        return result;
+    }
 
     // A file that replaces another starts private and gets the earlier file's permission bits before a byte
     // is written; a new file gets the bits any new file gets.

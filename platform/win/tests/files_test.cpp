@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -20,8 +21,8 @@ using cadwin::test::ReadWhole;
 using cadwin::test::ScratchFolder;
 namespace fs = std::filesystem;
 
-// What a folder holds before and after one file in it is replaced with "new"; `halfway` writes "ne" and
-// then fails.
+// What a folder holds before and after one file in it is replaced with "new" by a user who is not the
+// superuser; `halfway` writes "ne" and then fails.
 TEST(ReplaceFile, KeepsWhatTheUserMadeOfTheFileAndTouchesNothingElse) {
     const struct {
         const char* situation;
@@ -82,19 +83,27 @@ TEST(ReplaceFile, KeepsWhatTheUserMadeOfTheFileAndTouchesNothingElse) {
         {"links in a circle", {{"a", "-> b"}, {"b", "-> a"}}, "a", false, {}, ELOOP},
         {"a folder that is not there", {{"other", "0644 other"}}, "missing/a.txt", false, {}, ENOENT},
         {"a folder at the target", {{"a/inside", "0644 inside"}}, "a", false, {}, EISDIR},
+        {"a file the user made read-only", {{"a.txt", "0444 old"}}, "a.txt", false, {}, EACCES},
+        {"a link to a file the user may not write",
+         {{"a.txt", "0404 old"}, {"link", "-> a.txt"}},
+         "link",
+         false,
+         {},
+         EACCES},
     };
     const FileMask mask;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
         const ScratchFolder folder;
         cadwin::test::MakeEntries(folder.path(), c.before);
-        const cadwin::Replacement replaced =
-            cadwin::ReplaceFile((folder.path() / c.target).string(), [&c](std::FILE* file) {
+        const cadwin::Replacement replaced = cadwin::test::AsAUserWhoIsNotRoot(folder.path(), [&] {
+            return cadwin::ReplaceFile((folder.path() / c.target).string(), [&c](std::FILE* file) {
                 if (!c.halfway) return std::fputs("new", file) >= 0;
                 std::fputs("ne", file);
                 errno = EIO;
                 return false;
             });
+        });
         EXPECT_EQ(ReadEntries(folder.path()), c.after.empty() ? c.before : c.after);
         EXPECT_EQ(static_cast<bool>(replaced), c.error == 0);
         EXPECT_EQ(replaced.opened, c.error == 0 || c.halfway);
@@ -124,20 +133,20 @@ TEST(ReplaceFile, ANameAsLongAsANameCanBe) {
     EXPECT_TRUE(entries.begin()->second.ends_with(" second"));
 }
 
-// Root replacing a user's file leaves it the user's.
+// Root, who may write any file, replacing a user's read-only file leaves it the user's and read-only.
 TEST(ReplaceFile, TheOwnerIsKeptWhereItCanBeGiven) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file away";
     const ScratchFolder folder;
     const fs::path path = folder.path() / "theirs.txt";
     std::ofstream(path) << "old";
     ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0440), 0);
     EXPECT_TRUE(cadwin::ReplaceFile(path.string(), "new"));
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 4321u);
     EXPECT_EQ(status.st_gid, 8765u);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(status.st_mode & 07777, 0440u);
     EXPECT_EQ(ReadWhole(path), "new");
 }
 
@@ -170,12 +179,16 @@ TEST(AppendToFile, AddsToTheFileTheLinkNamesOrLeavesItAsItWas) {
         ReadEntries(folder.path()),
         (Entries{{"report.txt", "0600 one two"}, {"link", "-> report.txt"}, {"new.txt", "0640 alone"}}));
 
-    // A file that cannot grow past a size: the append that would take it there is refused whole.
+    // A file that cannot grow past a size: the append that would take it there is refused whole, and the
+    // program goes on as it was, the signal of the limit neither taken nor left blocked.
     cadwin::Replacement appended;
     {
         const cadwin::test::FileSizeLimit limit(10);
         appended = cadwin::AppendToFile((folder.path() / "link").string(), " three");
     }
+    sigset_t blocked;
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, nullptr, &blocked), 0);
+    EXPECT_FALSE(::sigismember(&blocked, SIGXFSZ));
     EXPECT_TRUE(appended.opened);
     EXPECT_FALSE(appended);
     EXPECT_EQ(appended.error, EFBIG);

@@ -2,7 +2,9 @@
 // made under a name no other file has, flushed to the disk and only then renamed over the target: a failure
 // at any step leaves the earlier file as it was and nothing else behind. Replacing keeps what the user made
 // of the file: a symbolic link at the target is followed and the file it names is replaced (the link stays
-// a link), and an existing file keeps its permission bits (and its owner, where that can be given).
+// a link), an existing file keeps its permission bits (and its owner, where that can be given), and a file
+// the user may not write is not replaced at all. A file-size limit is a write that fails, as a full disk
+// is: the program that meets it goes on.
 #pragma once
 
 #include <cstdio>
@@ -13,8 +15,8 @@
 namespace cadwin {
 
 // How a replacement went. `opened` is false when the new file could not even be begun (a missing folder, a
-// folder where the file should be, links that go round in a circle): that is a failed open to the writers
-// that tell the two apart. `error` is the errno of the step that failed.
+// folder where the file should be, links that go round in a circle, a file the user may not write): that is
+// a failed open to the writers that tell the two apart. `error` is the errno of the step that failed.
 struct Replacement {
     bool opened = false;
     bool written = false;
