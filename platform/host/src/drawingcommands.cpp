@@ -53,14 +53,21 @@ std::optional<std::string_view> findOption(std::string_view answer,
     return std::nullopt;
 }
 
+// Yes or no as the prompts take them; nothing for any other answer.
+std::optional<bool> yesOrNo(std::string_view answer) {
+    const std::optional<std::string_view> option = findOption(answer, {"Yes", "No"});
+    if (!option) return std::nullopt;
+    return *option == "Yes";
+}
+
 // Yes or no; Enter takes the default. Nothing when the answer did not come.
 std::optional<bool> askYesNo(CommandInput& input, const std::string& prompt, bool otherwise) {
     const std::optional<std::string> answer = input.ask(prompt, [](const std::string& a) {
-        return a.empty() || findOption(a, {"Yes", "No"}) ? "" : "Requires Yes or No.";
+        return a.empty() || yesOrNo(a) ? "" : "Requires Yes or No.";
     });
     if (!answer) return std::nullopt;
     if (answer->empty()) return otherwise;
-    return *findOption(*answer, {"Yes", "No"}) == "Yes";
+    return yesOrNo(*answer);
 }
 
 bool validName(std::string_view name) {
@@ -401,6 +408,12 @@ int move(CommandInput& input) {
 // ---------------------------------------------------------------------------------------------------------
 // SAVEAS
 
+// From EXPERT 2 on the user has agreed beforehand to every file a save replaces.
+bool replacesUnasked() {
+    resbuf expert{};
+    return host().variables().get("EXPERT", expert) == RTNORM && expert.resval.rint >= 2;
+}
+
 int saveAs(CommandInput& input) {
     Document& doc = currentDocument();
     input.inform("Current file format: DXF R2000 (AC1015)\n");
@@ -417,17 +430,23 @@ int saveAs(CommandInput& input) {
     fs::path path = answer->empty() ? own : fs::path(trim(*answer));
     if (!path.has_extension()) path += ".dwg";
     path = fs::absolute(path, ec).lexically_normal();
-    // Replacing another file is the user's to agree to; saving the drawing over its own file is not.
-    const bool exists = fs::exists(path, ec);
-    const bool ownFile = doc.isNamed() && fs::equivalent(path, own, ec);
-    if (exists && !ownFile) {
-        const std::optional<bool> replace = askYesNo(
+    // Replacing another file is the user's to agree to; saving the drawing over its own file is not. When
+    // the user agreed beforehand nothing is asked, and the answer a module gives along, as it must where the
+    // question comes, is taken unshown whether or not it would have come: the module's save reads the same
+    // either way.
+    const bool replacing = fs::exists(path, ec) && !(doc.isNamed() && fs::equivalent(path, own, ec));
+    std::optional<bool> replace = true;
+    if (replacesUnasked()) {
+        const auto answers = [](const std::string& a) { return yesOrNo(a).has_value(); };
+        if (const std::optional<std::string> given = input.unasked(answers)) replace = yesOrNo(*given);
+    } else if (replacing) {
+        replace = askYesNo(
             input, "A drawing with this name already exists.\nDo you want to replace it? <N> ", false);
-        if (!replace) return input.stopped();
-        if (!*replace) {
-            input.inform("*Cancel*\n");
-            return RTCAN;
-        }
+    }
+    if (!replace) return input.stopped();
+    if (replacing && !*replace) {
+        input.inform("*Cancel*\n");
+        return RTCAN;
     }
     std::string error;
     if (!host().documents().saveAs(&doc, path.string(), error)) {

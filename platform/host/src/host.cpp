@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,6 +33,65 @@ char* copyText(const std::string& text) {
     char* copy = static_cast<char*>(std::malloc(text.size() + 1));
     std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
+}
+
+// A variable's value as SETVAR shows it and as it is typed.
+std::string valueText(const resbuf& value) {
+    switch (value.restype) {
+        case RTSHORT: return std::to_string(value.resval.rint);
+        case RTREAL: return formatReal(value.resval.rreal);
+        default: return value.resval.rstring;
+    }
+}
+
+// A typed value as a variable of the given type holds it (a text pointing into the typed one); nothing
+// when it cannot hold it.
+std::optional<resbuf> typedValue(short type, const std::string& text) {
+    resbuf value{};
+    value.restype = type;
+    if (type == RTSHORT) {
+        const std::optional<int> integer = parseInt(text);
+        if (!integer || *integer < SHRT_MIN || *integer > SHRT_MAX) return std::nullopt;
+        value.resval.rint = static_cast<short>(*integer);
+    } else if (type == RTREAL) {
+        const std::optional<double> real = parseReal(text);
+        if (!real) return std::nullopt;
+        value.resval.rreal = *real;
+    } else {
+        value.resval.rstring = const_cast<char*>(text.c_str());
+    }
+    return value;
+}
+
+int setVariable(SystemVariables& variables, CommandInput& input) {
+    const std::optional<std::string> given = input.ask("Enter variable name: ", [&](const std::string& n) {
+        if (n.empty() || variables.settable(n)) return std::string();
+        if (variables.has(n)) return printable(toUpper(n), kQuotedLength) + " is read-only.";
+        return "Unknown variable \"" + printable(toUpper(n), kQuotedLength) + "\".";
+    });
+    if (!given || given->empty()) return input.stopped();
+    const std::string name = toUpper(*given);
+    resbuf current{};
+    if (variables.get(name, current) != RTNORM) {
+        input.cannot("No drawing is open: NEW or OPEN one first.");
+        return RTERROR;
+    }
+    const std::string shown = valueText(current);
+    if (current.restype == RTSTR) std::free(current.resval.rstring);
+    const short type = current.restype;
+    const std::optional<std::string> answer =
+        input.ask("Enter new value for " + name + " <" + shown + ">: ", [type](const std::string& a) {
+            if (a.empty() || typedValue(type, a)) return std::string();
+            return (type == RTSHORT ? "Requires an integer from -32768 to 32767: " : "Requires a number: ") +
+                   printable(a, kQuotedLength);
+        });
+    if (!answer) return input.stopped();
+    if (answer->empty()) return RTNORM;
+    if (variables.set(name, *typedValue(type, *answer)) != RTNORM) {
+        input.cannot("Cannot set " + name + " to \"" + printable(*answer, kQuotedLength) + "\".");
+        return RTREJ;
+    }
+    return RTNORM;
 }
 
 std::vector<Host::StartHook>& startHooks() {
@@ -227,6 +287,9 @@ void Host::registerVariables() {
     m_variables.define("BLIPMODE", shortValue(0));
     m_variables.define("CMDECHO", shortValue(1));
     m_variables.define("FILEDIA", shortValue(1));
+    // What the user has agreed to beforehand: from 2 on, SAVEAS replaces a file without asking. It belongs
+    // to the session, not to a drawing.
+    m_variables.define("EXPERT", shortValue(0));
     // The variables that tell of the current drawing, and fail while there is none.
     const auto ofDrawing = [this](std::function<void(const Document&, resbuf&)> read) {
         return [this, read](resbuf& result) {
@@ -317,6 +380,8 @@ void Host::registerShellCommands() {
             return RTNORM;
         },
         false);
+    commands.add(
+        "SETVAR", [this](CommandInput& input) { return setVariable(m_variables, input); }, false);
     commands.add(
         "NEW",
         [this](CommandInput&) {

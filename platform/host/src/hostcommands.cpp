@@ -73,6 +73,11 @@ std::optional<std::string> CommandInput::text(const std::string& prompt, bool wh
     }
 }
 
+std::optional<std::string> CommandInput::unasked(const std::function<bool(const std::string&)>& fits) {
+    if (!fromArguments() || !fits(m_tokens[m_next].display())) return std::nullopt;
+    return nextArgument()->display();
+}
+
 int CommandInput::point(const std::string& prompt, double result[3], bool allowEnter) {
     if (m_next < m_tokens.size()) {
         const Token& argument = m_tokens[m_next];

@@ -82,6 +82,15 @@ int SystemVariables::set(const std::string& name, const resbuf& value) {
     return found->second.set(value);
 }
 
+bool SystemVariables::has(const std::string& name) const {
+    return m_variables.contains(toUpper(name));
+}
+
+bool SystemVariables::settable(const std::string& name) const {
+    auto found = m_variables.find(toUpper(name));
+    return found != m_variables.end() && found->second.set != nullptr;
+}
+
 }  // namespace cadhost
 
 int acedGetVar(const char* name, resbuf* result) {

@@ -375,6 +375,51 @@ TEST_F(DrawingCommands, SaveAsAsksToReplaceOnlyAnotherFile) {
     EXPECT_STREQ(host().documents().current()->docTitle(), "HEB04.DWG");
 }
 
+// From EXPERT 2 on the user has agreed to every replacement beforehand: SAVEAS asks nothing, and an answer
+// the calling module gives along (the report writer's "y" when the file is there) is taken unshown, so that
+// its save reads the same whether or not the file was there. Below 2 the question comes as ever.
+TEST_F(DrawingCommands, SaveAsAsksNothingFromExpertTwoOn) {
+    const fs::path target = folder / "HEB04.DWG";
+    struct Case {
+        short expert;
+        bool there;          // another drawing is at the path
+        const char* answer;  // given with the call after the path
+        int status;
+        bool asked;
+        bool saved;  // the path holds the drawing afterwards
+    };
+    const Case cases[] = {
+        {2, true, nullptr, RTNORM, false, true}, {2, false, nullptr, RTNORM, false, true},
+        {2, true, "y", RTNORM, false, true},     {2, false, "y", RTNORM, false, true},
+        {5, true, "Yes", RTNORM, false, true},   {2, true, "n", RTCAN, false, false},
+        {1, true, "y", RTNORM, true, true},      {1, false, "y", RTREJ, false, true},
+        {0, true, nullptr, RTCAN, true, false},
+    };
+    std::optional<std::string> unasked;  // the transcript of a save that asked nothing
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.expert) + (c.there ? " there " : " not there ") +
+                     (c.answer ? c.answer : "-"));
+        fs::remove(target);
+        if (c.there) std::ofstream(target) << "another drawing";
+        testing::HostSession session({"n"}, false, options);
+        resbuf expert{};
+        expert.restype = RTSHORT;
+        expert.resval.rint = c.expert;
+        ASSERT_EQ(acedSetVar("EXPERT", &expert), RTNORM);
+        const int status =
+            c.answer ? acedCommand(RTSTR, "saveas", RTSTR, "", RTSTR, target.c_str(), RTSTR, c.answer, RTNONE)
+                     : acedCommand(RTSTR, "saveas", RTSTR, "", RTSTR, target.c_str(), RTNONE);
+        EXPECT_EQ(status, c.status);
+        const std::string transcript = session.takeTranscript();
+        EXPECT_EQ(count(transcript, "A drawing with this name already exists."), c.asked ? 1u : 0u);
+        EXPECT_EQ(dxf::readFile(target.string()).drawing.has_value(), c.saved);
+        if (c.status == RTNORM && !c.asked) {
+            if (!unasked) unasked = transcript;
+            EXPECT_EQ(transcript, *unasked);
+        }
+    }
+}
+
 // What an independent reader makes of a drawing file: ezdxf, printing the drawing the way LIST does.
 std::string ezdxfListing(const fs::path& file) {
     const std::string command = std::string(PYTHON) + " " + DXF_CHECK + " list '" + file.string() + "'";

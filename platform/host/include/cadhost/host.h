@@ -215,6 +215,8 @@ public:
 
     int get(const std::string& name, resbuf& result) const;
     int set(const std::string& name, const resbuf& value);
+    bool has(const std::string& name) const;
+    bool settable(const std::string& name) const;
 
 private:
     struct Variable {
@@ -258,6 +260,9 @@ public:
     std::optional<std::string> ask(const std::string& prompt,
                                    const std::function<std::string(const std::string&)>& check,
                                    bool wholeLine = false);
+    // The next argument, taken without being shown when it fits: a program's answer to a question the
+    // command does not ask. Nothing, and nothing taken, when it does not fit or there is none.
+    std::optional<std::string> unasked(const std::function<bool(const std::string&)>& fits);
     // What a command returns when an answer did not come: RTREJ for a refused argument, else RTCAN.
     int stopped() const { return m_refused ? RTREJ : RTCAN; }
 
