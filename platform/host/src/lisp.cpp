@@ -13,6 +13,9 @@ namespace {
 // buffers) recurses once a level.
 constexpr int kMaxDepth = 100;
 
+// A NUL byte ends a text where modules get it as a C string: it is no character of a line or a name.
+constexpr std::string_view kNulByte = "a NUL byte on input";
+
 struct Reader {
     std::string_view text;
     std::size_t pos = 0;
@@ -76,10 +79,9 @@ struct Reader {
         return form;
     }
 
-    // A NUL byte ends a text where modules get it as a C string: it is no character of a line.
     bool refuseNul() {
         if (text[pos] != '\0') return false;
-        error = "a NUL byte on input";
+        error = kNulByte;
         return true;
     }
 
@@ -321,6 +323,18 @@ void Host::evaluateLisp(const std::string& expression) {
     const LispValue result = evaluate(*form, ok);
     if (!ok) return;
     if (result.kind != LispValue::Void) console().print(formatLisp(result) + "\n");
+}
+
+void Host::printSymbol(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) {
+        console().fail("; error: " + std::string(kNulByte));
+        return;
+    }
+    LispValue symbol;
+    symbol.kind = LispValue::Sym;
+    symbol.text = toUpper(std::string(name));
+    bool ok = true;
+    console().print(formatLisp(evaluate(symbol, ok)) + "\n");
 }
 
 LispValue Host::evaluate(const LispValue& form, bool& ok) {

@@ -37,6 +37,7 @@ TEST(Lisp, MalformedExpressionsAreReportedWithoutHarm) {
         // A NUL byte is no character of a line: refused, not read as an endless run of empty symbols.
         {std::string("(setq a\0 1)", 12), "; error: a NUL byte on input"},
         {std::string("(princ \"a\0b\")", 14), "; error: a NUL byte on input"},
+        {std::string("!zz\0q", 5), "; error: a NUL byte on input"},
         // Lists nested deeper than the reader takes, however deep: refused before they are read.
         {std::string(200, '(') + std::string(200, ')'), "; error: lists nested more than 100 deep"},
         {std::string(30000, '(') + "princ" + std::string(30000, ')'),
