@@ -89,8 +89,7 @@ std::optional<InputLine> LineReader::next() {
 }
 
 std::string tooLongMessage(const InputLine& line) {
-    return "The line \"" + shortened(line.text) + "\" is longer than " + std::to_string(kLineLimit) +
-           " bytes.";
+    return "The line " + inQuotes(line.text) + " is longer than " + std::to_string(kLineLimit) + " bytes.";
 }
 
 bool openScript(std::ifstream& file, const std::string& path, std::string& message) {

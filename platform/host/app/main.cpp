@@ -31,8 +31,10 @@ fs::path programFolder() {
 bool isFolder(const fs::path& path, std::string& why) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (ec) why = ec.message();
-    else if (!fs::is_directory(status)) why = "it is not a folder";
+    if (ec)
+        why = ec.message();
+    else if (!fs::is_directory(status))
+        why = "it is not a folder";
     return why.empty();
 }
 
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
             usage(std::cout);
             return 0;
         } else if (!arg.empty() && arg[0] == '-') {
-            std::cerr << "cadhost: unknown option " << cadhost::printable(arg, cadhost::kQuotedLength) << "\n";
+            std::cerr << "cadhost: unknown option " << cadhost::printable(arg, cadhost::kQuotedLength)
+                      << "\n";
             usage(std::cerr);
             return 2;
         } else if (script.empty()) {
@@ -81,8 +84,8 @@ int main(int argc, char** argv) {
     // Without its folder the host would run on without its modules and the files they read.
     if (std::string why; !isFolder(options.hostFolder, why)) {
         std::cerr << "cadhost: cannot use the host folder "
-                  << cadhost::printable(options.hostFolder.string(), cadhost::kQuotedPathLength) << ": " << why
-                  << "\n";
+                  << cadhost::printable(options.hostFolder.string(), cadhost::kQuotedPathLength) << ": "
+                  << why << "\n";
         return 1;
     }
     std::error_code ec;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cadhost/host.h"
+#include "cadhost/printable.h"
 
 namespace cadhost {
 
@@ -144,19 +145,6 @@ struct Reader {
     }
 };
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out.push_back('\\');
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        out.push_back(c);
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 std::string formatLisp(const LispValue& value) {
@@ -166,7 +154,7 @@ std::string formatLisp(const LispValue& value) {
         case LispValue::Void: return "";
         case LispValue::Int: return std::to_string(value.integer);
         case LispValue::Real: return formatReal(value.real);
-        case LispValue::Str: return quoted(value.text);
+        case LispValue::Str: return "\"" + printable(value.text) + "\"";
         case LispValue::Sym: return value.text;
         case LispValue::Point: {
             std::string out = "(";

@@ -71,7 +71,7 @@ TEST(Lisp, TheReaderEndsWhateverBytesItReads) {
         {"\"a\\\0\""s, nullptr, "a NUL byte on input"},
         {"(princ)\0"s, nullptr, "a NUL byte on input"},
         {"(a \x01\x7F\xFF\r)", "(A \x01\x7F\xFF\r)", ""},
-        {"\"\x1B\xC2\x85\"", "\"\x1B\xC2\x85\"", ""},
+        {"\"\x1B\xC2\x85\t\"", "\"\\x1B\\u0085\\t\"", ""},
         {"(\xE4\xB8\xAD 1.5e3 'x)", "(\xE4\xB8\xAD 1500 (QUOTE X))", ""},
     };
     for (const auto& c : cases) {

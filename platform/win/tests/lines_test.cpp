@@ -105,8 +105,9 @@ TEST(LineReader, EndsOnADeviceWithoutLineEnds) {
     EXPECT_TRUE(line->tooLong);
     EXPECT_EQ(line->number, 1);
     EXPECT_EQ(line->text, std::string(kLineLimit, '\0'));
-    EXPECT_EQ(cadwin::tooLongMessage(*line),
-              "The line \"" + std::string(80, '\0') + "...\" is longer than 131072 bytes.");
+    std::string nuls;
+    for (int i = 0; i < 80; ++i) nuls += "\\x00";
+    EXPECT_EQ(cadwin::tooLongMessage(*line), "The line \"" + nuls + "...\" is longer than 131072 bytes.");
 }
 
 TEST(OpenScript, SaysWhyAPathGivesNoScript) {
