@@ -8,7 +8,21 @@
 
 namespace cadwin {
 
+namespace {
+
+// What editors on Windows start a text in UTF-8 with. It is no character of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 bool LineCutter::put(char c) {
+    if (m_atStart) {
+        if (c == kByteOrderMark[m_markBytes]) {
+            m_atStart = ++m_markBytes < kByteOrderMark.size();
+            return false;
+        }
+        leaveStart();
+    }
     if (m_skipping) {
         if (c == '\n') m_skipping = false;
         return false;
@@ -28,7 +42,15 @@ bool LineCutter::put(char c) {
     return true;
 }
 
+// The start of a byte-order mark that does not come whole is the start of the first line.
+void LineCutter::leaveStart() {
+    m_atStart = false;
+    m_text.assign(kByteOrderMark.substr(0, m_markBytes));
+    m_started = m_markBytes > 0;
+}
+
 bool LineCutter::end() {
+    if (m_atStart) leaveStart();
     if (m_skipping) {
         m_skipping = false;
         return false;
@@ -67,8 +89,7 @@ std::optional<InputLine> LineReader::next() {
 }
 
 std::string tooLongMessage(const InputLine& line) {
-    return "The line \"" + shortened(line.text) + "\" is longer than " + std::to_string(kLineLimit) +
-           " bytes.";
+    return "The line " + inQuotes(line.text) + " is longer than " + std::to_string(kLineLimit) + " bytes.";
 }
 
 bool openScript(std::ifstream& file, const std::string& path, std::string& message) {

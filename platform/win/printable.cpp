@@ -23,6 +23,10 @@ std::size_t controlEscape(std::string_view text, std::size_t at, std::string& es
     if (length == 0) return 0;
     // A C1 character is shown by its code point, which is the second byte of its UTF-8.
     const auto code = static_cast<unsigned char>(text[at + length - 1]);
+    if (code == '\n' || code == '\t' || code == '\r') {
+        escape = code == '\n' ? "\\n" : code == '\t' ? "\\t" : "\\r";
+        return length;
+    }
     char buffer[8];
     if (length == 1)
         std::snprintf(buffer, sizeof buffer, "\\x%02X", code);
@@ -30,6 +34,27 @@ std::size_t controlEscape(std::string_view text, std::size_t at, std::string& es
         std::snprintf(buffer, sizeof buffer, "\\u%04X", code);
     escape = buffer;
     return length;
+}
+
+// The text with every control character escaped but those `kept`, and with quotes and backslashes escaped
+// when it is `quoted`.
+std::string escaped(std::string_view text, std::string_view kept, bool quoted) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    std::string escape;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && (c == '"' || c == '\\')) out += '\\';
+        const std::size_t length =
+            kept.find(c) != std::string_view::npos ? 0 : controlEscape(text, i, escape);
+        if (length == 0) {
+            out += c;
+            continue;
+        }
+        out += escape;
+        i += length - 1;
+    }
+    return out;
 }
 
 // At most the first `limit` bytes of the text: a character of UTF-8 that the cut would split goes whole.
@@ -41,51 +66,21 @@ std::string_view cutAt(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
-std::string shortened(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return std::string(text);
-    return std::string(cutAt(text, limit)) + "...";
+std::string printable(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return escaped(text, {}, true);
+    return escaped(cutAt(text, limit), {}, true) + "...";
 }
 
-std::string printable(std::string_view text, std::size_t limit) {
-    const bool cut = text.size() > limit;
-    if (cut) text = cutAt(text, limit);
-    std::string out;
-    out.reserve(text.size() + 8);
-    std::string escape;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (const std::size_t length = controlEscape(text, i, escape)) {
-            out += escape;
-            i += length - 1;
-        } else {
-            out += c;
-        }
-    }
-    return cut ? out + "..." : out;
+std::string inQuotes(std::string_view text) {
+    return "\"" + printable(text, kQuotedLength) + "\"";
+}
+
+std::string echoed(std::string_view line) {
+    return escaped(line, {}, false);
 }
 
 std::string terminalSafe(std::string_view text) {
-    std::string out;
-    std::string escape;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t length = text[i] == '\n' || text[i] == '\t' ? 0 : controlEscape(text, i, escape);
-        if (length == 0) {
-            out += text[i];
-            continue;
-        }
-        out += escape;
-        i += length - 1;
-    }
-    return out;
+    return escaped(text, "\n\t", false);
 }
 
 }  // namespace cadwin

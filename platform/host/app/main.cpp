@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cadhost/host.h"
+#include "cadhost/printable.h"
 #include "cadhostui/windowmode.h"
 
 namespace {
@@ -26,6 +27,17 @@ fs::path programFolder() {
     return ec ? fs::current_path() : self.parent_path();
 }
 
+// Whether `path` is a folder; if not, `why` says what it is instead.
+bool isFolder(const fs::path& path, std::string& why) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec)
+        why = ec.message();
+    else if (!fs::is_directory(status))
+        why = "it is not a folder";
+    return why.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,16 +55,23 @@ int main(int argc, char** argv) {
             options.ui = arg.substr(5);
             uiChosen = true;
             if (options.ui != "script" && options.ui != "window") {
-                std::cerr << "cadhost: unknown user interface \"" << options.ui << "\"\n";
+                std::cerr << "cadhost: unknown user interface \""
+                          << cadhost::printable(options.ui, cadhost::kQuotedLength) << "\"\n";
                 return 2;
             }
-        } else if ((arg == "--host-folder" || arg == "--support") && i + 1 < argc) {
+        } else if (arg == "--host-folder" || arg == "--support") {
+            if (i + 1 == argc) {
+                std::cerr << "cadhost: " << arg << " needs a folder\n";
+                usage(std::cerr);
+                return 2;
+            }
             (arg == "--host-folder" ? options.hostFolder : options.supportFolders.emplace_back()) = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             usage(std::cout);
             return 0;
         } else if (!arg.empty() && arg[0] == '-') {
-            std::cerr << "cadhost: unknown option " << arg << "\n";
+            std::cerr << "cadhost: unknown option " << cadhost::printable(arg, cadhost::kQuotedLength)
+                      << "\n";
             usage(std::cerr);
             return 2;
         } else if (script.empty()) {
@@ -61,6 +80,13 @@ int main(int argc, char** argv) {
             usage(std::cerr);
             return 2;
         }
+    }
+    // Without its folder the host would run on without its modules and the files they read.
+    if (std::string why; !isFolder(options.hostFolder, why)) {
+        std::cerr << "cadhost: cannot use the host folder "
+                  << cadhost::printable(options.hostFolder.string(), cadhost::kQuotedPathLength) << ": "
+                  << why << "\n";
+        return 1;
     }
     std::error_code ec;
     options.hostFolder = fs::absolute(options.hostFolder, ec);

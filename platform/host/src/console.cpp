@@ -104,7 +104,7 @@ std::optional<std::string> Console::peekLine() {
 }
 
 Reply Console::finish(std::string_view prompt, std::string text, bool echo) {
-    if (echo) print(std::string(prompt) + text + "\n");
+    if (echo) print(std::string(prompt) + echoed(text) + "\n");
     if (trim(text) == "^C") return Reply{Reply::Cancel, {}};
     return Reply{Reply::Text, std::move(text)};
 }

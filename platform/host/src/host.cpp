@@ -188,11 +188,7 @@ void Host::executeLine(const std::string& line) {
         return;
     }
     if (text[0] == '!') {
-        LispValue symbol;
-        symbol.kind = LispValue::Sym;
-        symbol.text = toUpper(text.substr(1));
-        bool ok = true;
-        console().print(formatLisp(evaluate(symbol, ok)) + "\n");
+        printSymbol(text.substr(1));
         return;
     }
     const auto blank = text.find_first_of(" \t");

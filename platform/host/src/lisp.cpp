@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cadhost/host.h"
+#include "cadhost/printable.h"
 
 namespace cadhost {
 
@@ -12,6 +13,9 @@ namespace {
 // Deeper lists are refused as they are read: every walk over a value (evaluation, printing, result
 // buffers) recurses once a level.
 constexpr int kMaxDepth = 100;
+
+// A NUL byte ends a text where modules get it as a C string: it is no character of a line or a name.
+constexpr std::string_view kNulByte = "a NUL byte on input";
 
 struct Reader {
     std::string_view text;
@@ -76,10 +80,9 @@ struct Reader {
         return form;
     }
 
-    // A NUL byte ends a text where modules get it as a C string: it is no character of a line.
     bool refuseNul() {
         if (text[pos] != '\0') return false;
-        error = "a NUL byte on input";
+        error = kNulByte;
         return true;
     }
 
@@ -142,19 +145,6 @@ struct Reader {
     }
 };
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out.push_back('\\');
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        out.push_back(c);
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 std::string formatLisp(const LispValue& value) {
@@ -164,7 +154,7 @@ std::string formatLisp(const LispValue& value) {
         case LispValue::Void: return "";
         case LispValue::Int: return std::to_string(value.integer);
         case LispValue::Real: return formatReal(value.real);
-        case LispValue::Str: return quoted(value.text);
+        case LispValue::Str: return "\"" + printable(value.text) + "\"";
         case LispValue::Sym: return value.text;
         case LispValue::Point: {
             std::string out = "(";
@@ -321,6 +311,18 @@ void Host::evaluateLisp(const std::string& expression) {
     const LispValue result = evaluate(*form, ok);
     if (!ok) return;
     if (result.kind != LispValue::Void) console().print(formatLisp(result) + "\n");
+}
+
+void Host::printSymbol(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) {
+        console().fail("; error: " + std::string(kNulByte));
+        return;
+    }
+    LispValue symbol;
+    symbol.kind = LispValue::Sym;
+    symbol.text = toUpper(std::string(name));
+    bool ok = true;
+    console().print(formatLisp(evaluate(symbol, ok)) + "\n");
 }
 
 LispValue Host::evaluate(const LispValue& form, bool& ok) {

@@ -13,6 +13,7 @@
 
 #include "cadhost/database.h"
 #include "cadhost/dxf.h"
+#include "cadwin/lines.h"
 #include "support/HostSession.h"
 
 namespace cadhost {
@@ -187,6 +188,39 @@ TEST_F(BadInput, ControlCharactersFromADrawingReachTheTerminalEscaped) {
     EXPECT_NE(transcript.find("block B\\x1B[2J is defined twice"), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("LAYER \"RED\\x1B[31m\""), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("\"bell\\x07 tab\\t\\x7F\\u009B\""), std::string::npos) << transcript;
+}
+
+// What a line brings shows one way wherever the transcript shows it, in the echo after its prompt and in
+// every message that quotes it: \t, \r, \x1B, \u0085 for its control characters.
+TEST_F(BadInput, ControlCharactersTypedShowTheSameInTheEchoAndInMessages) {
+    const std::string controls = "a\tb\rc\x1B[2J\xC2\x85";
+    const std::string shown = "a\\tb\\rc\\x1B[2J\\u0085";
+    const struct {
+        std::vector<std::string> lines;
+        std::string transcript;
+    } cases[] = {
+        {{"Q\rQ\x1B[2J\xC2\x85"},
+         "Command: Q\\rQ\\x1B[2J\\u0085\nUnknown command \"Q\\rQ\\x1B[2J\\u0085\".\n"},
+        {{controls + std::string(cadwin::kLineLimit, 'Q')},
+         "The line \"" + shown + std::string(80 - controls.size(), 'Q') +
+             "...\" is longer than 131072 bytes.\n"},
+        {{"OPEN", "none" + controls + ".dxf"},
+         "Command: OPEN\nDrawing to open: none" + shown + ".dxf\nCannot open none" + shown +
+             ".dxf: no such file.\n"},
+        {{"@click" + controls},
+         "Command: @click" + shown + "\nNo dialog is shown to take \"@click" + shown + "\".\n"},
+        // What princ writes is the transcript's own: its tabs and line breaks stay.
+        {{"(princ \"" + controls + "\")"},
+         "Command: (princ \"" + shown + "\")\na\tb\\rc\\x1B[2J\\u0085\"" + shown + "\"\n"},
+        {{"(setq s \"" + controls + "\")", "!s"},
+         "Command: (setq s \"" + shown + "\")\n\"" + shown + "\"\nCommand: !s\n\"" + shown + "\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.back().substr(0, 40));
+        testing::HostSession session(c.lines, false, options);
+        session.run();
+        EXPECT_EQ(session.transcript(), c.transcript);
+    }
 }
 
 TEST_F(BadInput, AFileNameAsLongAsTheFileSystemTakesIsSaved) {

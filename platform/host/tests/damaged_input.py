@@ -118,6 +118,7 @@ CASES = [
     ("a pipe", {"pipe.dxf": "fifo"}, ["OPEN pipe.dxf"], 1, ["Cannot open pipe.dxf: it is a pipe, not a drawing file."]),
     ("LISP nested 30,000 deep", {}, ["(" * 30000 + "princ" + ")" * 30000], 1, ["; error: lists nested more than 100 deep"]),
     ("LISP with a NUL byte", {}, ["(setq a\0 1)"], 1, ["; error: a NUL byte on input"]),
+    ("a symbol's name with a NUL byte", {}, ["!zz\0q"], 1, ["; error: a NUL byte on input"], ["nil"]),
     ("a NUL byte in a file name", {}, ["SAVEAS 2000 a\0b.dwg"], 1, ["A NUL byte on input cannot be taken."]),
     ("a NUL byte in a drawing to open", {"a": GOOD}, ["OPEN a\0b.dwg"], 1, ["A NUL byte on input cannot be taken."],
      ["a is the current drawing."]),

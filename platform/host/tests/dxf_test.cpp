@@ -210,11 +210,19 @@ TEST(DrawingFiles, DamagedFilesAreRefusedWithTheReason) {
     notFinite.replace(coordinate, notFinite.find('\n', coordinate) - coordinate, "nan");
     std::string badCode = good;
     badCode.replace(badCode.find(" 62\n"), 4, "6x2\n");
+    const auto entity = [](const std::string& groups) {
+        return "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n" + groups + "  0\nENDSEC\n  0\nEOF\n";
+    };
+    const auto zhong = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "中";
+        return text;
+    };
 
     const struct {
         const char* name;
         std::string text;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"empty", "", "empty"},
         {"plain text", "a letter to the workshop\n", "not a DXF drawing"},
@@ -231,6 +239,10 @@ TEST(DrawingFiles, DamagedFilesAreRefusedWithTheReason) {
         {"ENDSEC alone", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nENDSEC\n  0\nEOF\n",
          "ENDSEC without"},
         {"section without name", "  0\nSECTION\n  8\nX\n  0\nEOF\n", "without its name"},
+        // What the reason quotes of the file: escaped as in every message, cut between characters.
+        {"control characters in a coordinate", entity(" 10\n1\t2\x1B[2J\n"), "not \"1\\t2\\x1B[2J\""},
+        {"control characters in a group code", entity("6\r2\xC2\x85\n1\n"), "not \"6\\r2\\u0085\""},
+        {"a long coordinate", entity(" 10\n" + zhong(20) + "\n"), "not \"" + zhong(13) + "...\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,6 +37,7 @@ TEST(Lisp, MalformedExpressionsAreReportedWithoutHarm) {
         // A NUL byte is no character of a line: refused, not read as an endless run of empty symbols.
         {std::string("(setq a\0 1)", 12), "; error: a NUL byte on input"},
         {std::string("(princ \"a\0b\")", 14), "; error: a NUL byte on input"},
+        {std::string("!zz\0q", 5), "; error: a NUL byte on input"},
         // Lists nested deeper than the reader takes, however deep: refused before they are read.
         {std::string(200, '(') + std::string(200, ')'), "; error: lists nested more than 100 deep"},
         {std::string(30000, '(') + "princ" + std::string(30000, ')'),
@@ -70,7 +71,7 @@ TEST(Lisp, TheReaderEndsWhateverBytesItReads) {
         {"\"a\\\0\""s, nullptr, "a NUL byte on input"},
         {"(princ)\0"s, nullptr, "a NUL byte on input"},
         {"(a \x01\x7F\xFF\r)", "(A \x01\x7F\xFF\r)", ""},
-        {"\"\x1B\xC2\x85\"", "\"\x1B\xC2\x85\"", ""},
+        {"\"\x1B\xC2\x85\t\"", "\"\\x1B\\u0085\\t\"", ""},
         {"(\xE4\xB8\xAD 1.5e3 'x)", "(\xE4\xB8\xAD 1500 (QUOTE X))", ""},
     };
     for (const auto& c : cases) {

@@ -82,32 +82,6 @@ void checkEditLimit(HWND edit, std::size_t characters) {
     }
 }
 
-std::string escapeText(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out.push_back(c);
-        }
-    }
-    return out;
-}
-
 void cancelByKeyboard(HWND dialog) {
     HWND cancel = findControl(dialog, IDCANCEL);
     if (cancel != nullptr && !cancel->enabled) return;  // a disabled Cancel does not answer Escape
@@ -328,7 +302,7 @@ std::string Actions::show(const std::vector<int>& ids) const {
                        : std::string();
         }
         if (c->kind == WindowKind::Static && (c->style & SS_TYPEMASK) == SS_BITMAP) text = pictureText(c);
-        out += idName(c->id) + " \"" + escapeText(text) + "\"";
+        out += idName(c->id) + " \"" + cadwin::printable(text) + "\"";
         if (!c->enabled) out += " disabled";
         if (!c->visible) out += " hidden";
         if ((isCheckBox(c) || isRadioButton(c)) && c->check == BST_CHECKED) out += " checked";
@@ -349,7 +323,7 @@ std::string Actions::showSystemMenu() const {
             out += "-\n";
             continue;
         }
-        out += std::to_string(item.id) + " \"" + escapeText(item.text) + "\"";
+        out += std::to_string(item.id) + " \"" + cadwin::printable(item.text) + "\"";
         if (!item.enabled()) out += " disabled";
         if (item.flags & MF_CHECKED) out += " checked";
         out += "\n";
@@ -384,8 +358,7 @@ struct LineReader {
         const std::string_view w = word();
         if (w.empty()) throw ActionError("a control id is missing");
         int value = 0;
-        if (!parseControlId(w, value))
-            throw ActionError("\"" + cadwin::shortened(w) + "\" is not a control id");
+        if (!parseControlId(w, value)) throw ActionError(cadwin::inQuotes(w) + " is not a control id");
         return value;
     }
     int count(const char* what) {
@@ -406,7 +379,7 @@ struct LineReader {
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
         if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-            throw ActionError("\"" + cadwin::shortened(w) + "\" is not a menu command");
+            throw ActionError(cadwin::inQuotes(w) + " is not a menu command");
         return value;
     }
     // The rest of the line, or a quoted text with \" \\ \n \t escapes ("" is the empty text).
@@ -433,7 +406,7 @@ struct LineReader {
         return out;
     }
     void end() {
-        if (!atEnd()) throw ActionError("unexpected \"" + cadwin::shortened(rest) + "\"");
+        if (!atEnd()) throw ActionError("unexpected " + cadwin::inQuotes(rest));
     }
 };
 
@@ -496,7 +469,7 @@ std::string perform(HWND dialog, std::string_view line) {
     } else if (command == "answer") {
         throw ActionError("no message box is open");
     } else {
-        throw ActionError("\"@" + cadwin::shortened(command) + "\" is not a dialog line");
+        throw ActionError(cadwin::inQuotes("@" + command) + " is not a dialog line");
     }
     return {};
 }

@@ -13,11 +13,6 @@ namespace cadui {
 
 namespace {
 
-// A line as a message quotes it.
-std::string quoted(std::string_view line) {
-    return "\"" + cadwin::shortened(line) + "\"";
-}
-
 std::string trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -36,10 +31,10 @@ void ScriptDriver::performLine(HWND dialog, const std::string& line) {
     try {
         m_console.print(perform(dialog, line));
     } catch (const ActionError& error) {
-        m_console.fail(name + " cannot take " + quoted(line) + ": " + error.what() + ".");
+        m_console.fail(name + " cannot take " + cadwin::inQuotes(line) + ": " + error.what() + ".");
     } catch (const std::exception& error) {
         // A fault of the dialog's own code: the script cannot go on as written.
-        m_console.fail(name + " failed on " + quoted(line) + ": " + error.what() + ".");
+        m_console.fail(name + " failed on " + cadwin::inQuotes(line) + ": " + error.what() + ".");
     }
 }
 
@@ -63,7 +58,7 @@ void ScriptDriver::runModal(CDialog& dialog) {
         if (line[0] != '@' || isAnswerLine(line)) {
             const std::string why = line[0] != '@' ? "" : " (no message box is open)";
             m_console.fail("The dialog \"" + window.get()->text + "\" is open and cannot take " +
-                           quoted(line) + why + ".");
+                           cadwin::inQuotes(line) + why + ".");
             continue;
         }
         performLine(window.get(), line);
@@ -87,8 +82,8 @@ int ScriptDriver::messageBox(const MessageBoxRequest& request) {
         if (std::find(buttons.begin(), buttons.end(), chosen) != buttons.end())
             answer = chosen;
         else
-            m_console.fail("The message box cannot take " + quoted(line) + ": its buttons are " + offered +
-                           ".");
+            m_console.fail("The message box cannot take " + cadwin::inQuotes(line) + ": its buttons are " +
+                           offered + ".");
     }
     m_console.print(std::string("[answer] ") + buttonName(answer) + "\n");
     return answer;
@@ -140,7 +135,7 @@ std::optional<std::string> ScriptFile::next() {
 ScriptConsole::Line ScriptFile::readLine(std::string_view prompt) {
     std::optional<std::string> line = next();
     if (!line) return Line{Line::End, {}};
-    print(std::string(prompt) + *line + "\n");
+    print(std::string(prompt) + cadwin::echoed(*line) + "\n");
     if (trim(*line) == "^C") return Line{Line::Cancel, {}};
     return Line{Line::Text, std::move(*line)};
 }
@@ -180,7 +175,7 @@ int runProgramScript(const std::string& program, const std::string& path, std::o
     const int status = AfxWinMain();
     // The program ended with lines left: they were written for something that did not happen.
     if (const std::optional<std::string> rest = script.peekLine(); rest && !script.failed())
-        script.fail(program + " has ended and cannot take " + quoted(*rest) + ".");
+        script.fail(program + " has ended and cannot take " + cadwin::inQuotes(*rest) + ".");
     setPresenter(previous);
     return script.failed() ? 1 : status;
 }

@@ -329,18 +329,19 @@ TEST_F(ScriptFileTest, LinesUpToTheLimitAreTaken) {
 TEST_F(ScriptFileTest, ControlCharactersReachTheTerminalEscaped) {
     CFieldsDialog dialog;
     const std::string transcript =
-        run("@set 201 red\x1B[31m bell\a\x7F \xC2\x9B\n@show 201\n@click 999\x1B[2J\n", dialog);
+        run("@set 201 red\x1B[31m\tbell\a\x7F\r \xC2\x9B\n@show 201\n@click 999\r\x1B[2J\t\"\n", dialog);
     EXPECT_EQ(
         transcript,
-        "Dialog: @set 201 red\\x1B[31m bell\\x07\\x7F \\u009B\n"
+        "Dialog: @set 201 red\\x1B[31m\\tbell\\x07\\x7F\\r \\u009B\n"
         "Dialog: @show 201\n"
-        "201 \"red\\x1B[31m bell\\x07\\x7F \\u009B\"\n"
-        "Dialog: @click 999\\x1B[2J\n"
-        "The dialog \"字段测试\" cannot take \"@click 999\\x1B[2J\": \"999\\x1B[2J\" is not a control id.\n");
+        "201 \"red\\x1B[31m\\tbell\\x07\\x7F\\r \\u009B\"\n"
+        "Dialog: @click 999\\r\\x1B[2J\\t\"\n"
+        "The dialog \"字段测试\" cannot take \"@click 999\\r\\x1B[2J\\t\\\"\": \"999\\r\\x1B[2J\" is not a "
+        "control id.\n");
     EXPECT_EQ(errors,
-              "ui_tests: SCRIPT:3: The dialog \"字段测试\" cannot take \"@click 999\\x1B[2J\": "
-              "\"999\\x1B[2J\" is not a control id.\n");
-    EXPECT_EQ(dialog.m_name, "red\x1B[31m bell\a\x7F \xC2\x9B") << "the text itself is kept as typed";
+              "ui_tests: SCRIPT:3: The dialog \"字段测试\" cannot take \"@click 999\\r\\x1B[2J\\t\\\"\": "
+              "\"999\\r\\x1B[2J\" is not a control id.\n");
+    EXPECT_EQ(dialog.m_name, "red\x1B[31m\tbell\a\x7F\r \xC2\x9B") << "the text itself is kept as typed";
 }
 
 // A message quotes the first 80 bytes of a line, and of the part of it that is wrong, cut between characters.
@@ -352,8 +353,8 @@ TEST_F(ScriptFileTest, MessagesQuoteLongLinesCut) {
     };
     CFieldsDialog dialog;
     run("@click 999 \"\" " + zhong(30) + "\n", dialog);
-    EXPECT_EQ(errors, "ui_tests: SCRIPT:1: The dialog \"字段测试\" cannot take \"@click 999 \"\" " +
-                          zhong(22) + "...\": unexpected \"\"\" " + zhong(25) + "...\".\n");
+    EXPECT_EQ(errors, "ui_tests: SCRIPT:1: The dialog \"字段测试\" cannot take \"@click 999 \\\"\\\" " +
+                          zhong(22) + "...\": unexpected \"\\\"\\\" " + zhong(25) + "...\".\n");
 }
 
 TEST_F(ScriptFileTest, CaretCCancelsAndLaterLinesWait) {

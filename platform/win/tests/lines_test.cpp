@@ -73,6 +73,19 @@ TEST(LineReader, CutsLinesAtTheirLimitWithoutHoldingTheRest) {
          {{"first", 1}, {atLimit, 2, true}, {"next", 3}, {"last", 5}}},
         {"a long last line without its end", "first\n" + endless, {{"first", 1}, {atLimit, 2, true}}},
         {"a long comment", ";" + endless + "\nnext", {{";" + atLimit.substr(1), 1, true}, {"next", 2}}},
+        // As editors on Windows write a script: a byte-order mark first, and CR LF line ends.
+        {"a byte-order mark and CR LF line ends", "\xEF\xBB\xBF(princ)\r\nb\r\n", {{"(princ)", 1}, {"b", 2}}},
+        {"a byte-order mark before a comment", "\xEF\xBB\xBF; c\r\nb", {{"b", 2}}},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", {}},
+        {"a byte-order mark before an empty line", "\xEF\xBB\xBF\nb", {{"", 1}, {"b", 2}}},
+        {"a byte-order mark only at the start of the input",
+         "a\n\xEF\xBB\xBF\xEF\xBB\xBF\nb\xEF\xBB\xBF\n",
+         {{"a", 1}, {"\xEF\xBB\xBF\xEF\xBB\xBF", 2}, {"b\xEF\xBB\xBF", 3}}},
+        {"a second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF", {{"\xEF\xBB\xBF", 1}}},
+        {"the start of a byte-order mark", "\xEF\xBB\xBE\n\xEF\xBB", {{"\xEF\xBB\xBE", 1}, {"\xEF\xBB", 2}}},
+        {"a first line that starts like a byte-order mark", "\xEF\xBB\nb", {{"\xEF\xBB", 1}, {"b", 2}}},
+        {"a first byte of a byte-order mark alone", "\xEF", {{"\xEF", 1}}},
+        {"a byte-order mark before a long line", "\xEF\xBB\xBF" + endless, {{atLimit, 1, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,8 +105,9 @@ TEST(LineReader, EndsOnADeviceWithoutLineEnds) {
     EXPECT_TRUE(line->tooLong);
     EXPECT_EQ(line->number, 1);
     EXPECT_EQ(line->text, std::string(kLineLimit, '\0'));
-    EXPECT_EQ(cadwin::tooLongMessage(*line),
-              "The line \"" + std::string(80, '\0') + "...\" is longer than 131072 bytes.");
+    std::string nuls;
+    for (int i = 0; i < 80; ++i) nuls += "\\x00";
+    EXPECT_EQ(cadwin::tooLongMessage(*line), "The line \"" + nuls + "...\" is longer than 131072 bytes.");
 }
 
 TEST(OpenScript, SaysWhyAPathGivesNoScript) {

@@ -381,8 +381,9 @@ public:
     void setAlertHandler(AlertHandler handler) { m_alert = std::move(handler); }
     void alert(const std::string& text);
 
-    // LISP at the command line.
+    // LISP at the command line: an expression, or the value of the symbol a `!` line names.
     void evaluateLisp(const std::string& expression);
+    void printSymbol(std::string_view name);
     LispValue evaluate(const LispValue& form, bool& ok);
     LispValue callLispFunction(const LispFunction& function, const LispList& args);
 

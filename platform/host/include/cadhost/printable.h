@@ -6,6 +6,7 @@
 
 namespace cadhost {
 
+using cadwin::echoed;
 using cadwin::kQuotedLength;
 using cadwin::kQuotedPathLength;
 using cadwin::printable;

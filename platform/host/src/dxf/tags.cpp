@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "cadhost/printable.h"
 #include "cadwin/numbers.h"
 
 namespace cadhost::dxf {
@@ -39,13 +40,7 @@ bool isInteger(std::string_view text) {
 
 // A value quoted in a message: short, and nothing that could upset a terminal.
 std::string quoted(std::string_view value) {
-    std::string out = "\"";
-    for (std::size_t i = 0; i < value.size() && i < 40; ++i) {
-        const unsigned char c = static_cast<unsigned char>(value[i]);
-        out += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
-    }
-    if (value.size() > 40) out += "...";
-    return out + "\"";
+    return "\"" + printable(value, 40) + "\"";
 }
 
 }  // namespace

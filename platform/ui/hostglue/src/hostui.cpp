@@ -70,7 +70,7 @@ CWnd& mainFrame() {
 
 bool dialogLine(const std::string& line) {
     if (cadui::isAnswerLine(line)) {
-        cadhost::host().console().fail("No message box is open to take \"" + cadwin::shortened(line) + "\".");
+        cadhost::host().console().fail("No message box is open to take " + cadwin::inQuotes(line) + ".");
         return true;
     }
     HWND dialog = cadui::newestModelessDialog();

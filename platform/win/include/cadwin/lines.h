@@ -23,7 +23,8 @@ struct InputLine {
 };
 
 // Cuts input into lines as its bytes come. A line ends at LF (CRs before it go too); lines whose first
-// character that is not a blank is ';' are comments and are skipped, but counted.
+// character that is not a blank is ';' are comments and are skipped, but counted. A byte-order mark at the
+// start of the input is dropped; anywhere else it is kept as the line's.
 class LineCutter {
 public:
     // Takes the next byte; true when it completes a line, which take() then gives. A line is complete, and
@@ -35,7 +36,10 @@ public:
 
 private:
     bool complete();
+    void leaveStart();
 
+    bool m_atStart = true;        // no byte has come but those of a byte-order mark
+    std::size_t m_markBytes = 0;  // how many of them
     std::string m_text;
     bool m_started = false;   // a byte of the current line has come
     bool m_skipping = false;  // the rest of a line too long

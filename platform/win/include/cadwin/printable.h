@@ -21,8 +21,12 @@ std::size_t controlCharacterLength(std::string_view text, std::size_t at);
 inline constexpr std::size_t kQuotedLength = 80;
 inline constexpr std::size_t kQuotedPathLength = 4096;
 
-// The text as it is, cut after `limit` bytes (not inside a character of UTF-8) and then ending in "...".
-std::string shortened(std::string_view text, std::size_t limit = kQuotedLength);
+// A line or a name as a message quotes it: in double quotes, printable, and cut after kQuotedLength bytes.
+std::string inQuotes(std::string_view text);
+
+// A line as the transcript echoes it after its prompt: whole, its control characters escaped as above, its
+// quotes and backslashes as they were typed.
+std::string echoed(std::string_view line);
 
 // What is written to the terminal as it is: line breaks and tabs stay, every other control character is
 // escaped as above.
