@@ -253,6 +253,8 @@ int acedGetInt(const char* prompt, int* result) {
             if (result != nullptr) *result = *value;
             return RTNORM;
         }
-        if (!console.reject("Requires an integer value: " + *answer)) return RTCAN;
+        if (!console.reject("Requires an integer value: " +
+                            cadhost::printable(*answer, cadhost::kQuotedLength)))
+            return RTCAN;
     }
 }

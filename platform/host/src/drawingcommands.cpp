@@ -76,7 +76,7 @@ bool validName(std::string_view name) {
 }
 
 std::string checkName(const std::string& name) {
-    return validName(name) ? "" : "Invalid name: \"" + name + "\".";
+    return validName(name) ? "" : "Invalid name: " + inQuotes(name) + ".";
 }
 
 std::vector<std::string> splitList(std::string_view list) {
@@ -186,7 +186,7 @@ std::string checkLayerList(const Drawing& drawing, const std::string& list) {
     for (const std::string& name : splitList(list)) {
         const bool any = std::any_of(drawing.layers().begin(), drawing.layers().end(),
                                      [&](const Layer& l) { return matchesPattern(l.name, name); });
-        if (!any) return "No matching layer names found: " + name + ".";
+        if (!any) return "No matching layer names found: " + printable(name, kQuotedLength) + ".";
     }
     return {};
 }
@@ -231,7 +231,7 @@ int layer(CommandInput& input) {
                                                           "Freeze", "Thaw", "LOck", "Unlock"})) {
                               return std::string();
                           }
-                          return "Invalid option keyword: " + a + ".";
+                          return "Invalid option keyword: " + printable(a, kQuotedLength) + ".";
                       });
         if (!answer) return input.stopped();
         if (answer->empty()) return RTNORM;
@@ -419,7 +419,9 @@ int saveAs(CommandInput& input) {
     input.inform("Current file format: DXF R2000 (AC1015)\n");
     const std::optional<std::string> format =
         input.ask("Enter file format [2000/DXF] <2000>: ", [](const std::string& f) {
-            return f.empty() || f == "2000" || sameName(f, "DXF") ? "" : "Invalid file format: " + f + ".";
+            return f.empty() || f == "2000" || sameName(f, "DXF")
+                       ? ""
+                       : "Invalid file format: " + printable(f, kQuotedLength) + ".";
         });
     if (!format) return input.stopped();
     std::error_code ec;
@@ -547,9 +549,9 @@ public:
             if ((found = host().findFile(candidate))) break;
         }
         if (!found) {
-            return namesFile
-                       ? "Cannot find the drawing \"" + answer + "\"."
-                       : "No block \"" + answer + "\" in the drawing and no drawing file of that name found.";
+            return namesFile ? "Cannot find the drawing \"" + printable(answer, kQuotedPathLength) + "\"."
+                             : "No block " + inQuotes(answer) +
+                                   " in the drawing and no drawing file of that name found.";
         }
         dxf::ReadResult read = dxf::readFile(found->string());
         if (!read.drawing) return "Cannot insert " + found->string() + ": " + read.error;
@@ -618,7 +620,7 @@ private:
 std::string checkScale(const std::string& text) {
     if (text.empty()) return {};
     const std::optional<double> value = parseReal(text);
-    if (!value) return "Requires a number: " + text;
+    if (!value) return "Requires a number: " + printable(text, kQuotedLength);
     return *value == 0 ? "Requires a nonzero value." : "";
 }
 
@@ -644,7 +646,8 @@ int insert(CommandInput& input) {
     insert.zScale = insert.xScale;
     const std::optional<std::string> rotation =
         input.ask("Specify rotation angle <0>: ", [](const std::string& r) {
-            return r.empty() || parseReal(r) ? "" : "Requires an angle in degrees: " + r;
+            return r.empty() || parseReal(r) ? ""
+                                             : "Requires an angle in degrees: " + printable(r, kQuotedLength);
         });
     if (!rotation) return input.stopped();
     insert.rotation = rotation->empty() ? 0 : *parseReal(*rotation) * kDegree;

@@ -52,7 +52,7 @@ int acedGetFileD(const char* title, const char* defaultPath, const char* ext, in
         else if (path.empty())
             problem = "A file name is required.";
         else if ((flags & 1) == 0 && !cadhost::fs::is_regular_file(path, ec))
-            problem = "No such file: " + path;
+            problem = "No such file: " + cadhost::printable(path, cadhost::kQuotedPathLength);
         if (problem.empty()) {
             result->restype = RTSTR;
             result->resval.rstring = copyText(path);

@@ -411,7 +411,9 @@ void Host::registerShellCommands() {
             const std::string name = restOfLine(input);
             Document* doc = name.empty() ? m_documents.current() : m_documents.find(name);
             if (doc == nullptr) {
-                console().fail(name.empty() ? "No drawing is open." : "No open drawing is called " + name + ".");
+                console().fail(name.empty()
+                                   ? "No drawing is open."
+                                   : "No open drawing is called " + printable(name, kQuotedLength) + ".");
                 return RTERROR;
             }
             const std::string title = doc->docTitle();
@@ -437,7 +439,7 @@ void Host::registerShellCommands() {
             if (!name || name->empty()) return RTCAN;
             Document* doc = m_documents.find(*name);
             if (doc == nullptr) {
-                console().fail("No open drawing is called " + *name + ".");
+                console().fail("No open drawing is called " + printable(*name, kQuotedLength) + ".");
                 return RTERROR;
             }
             m_documents.activate(doc);

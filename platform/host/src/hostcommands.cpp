@@ -50,7 +50,7 @@ void CommandInput::inform(const std::string& text) const {
 
 std::optional<std::string> CommandInput::text(const std::string& prompt, bool wholeLine) {
     if (const Token* argument = nextArgument()) {
-        if (commandEcho()) host().console().print(prompt + argument->display() + "\n");
+        if (commandEcho()) host().console().print(prompt + echoed(argument->display()) + "\n");
         return argument->display();
     }
     Console& console = host().console();
@@ -84,7 +84,7 @@ int CommandInput::point(const std::string& prompt, double result[3], bool allowE
         if (argument.kind == Token::Point) {
             ++m_next;
             m_lastFromArgument = true;
-            if (commandEcho()) host().console().print(prompt + argument.display() + "\n");
+            if (commandEcho()) host().console().print(prompt + echoed(argument.display()) + "\n");
             if (!allFinite(argument.point)) {
                 refuse("Invalid point: the coordinates must be finite numbers.");
                 return RTREJ;
@@ -99,7 +99,7 @@ int CommandInput::point(const std::string& prompt, double result[3], bool allowE
             return RTREJ;
         }
         if (!parsePoint(*answer, result)) {
-            refuse("Invalid point: " + *answer);
+            refuse("Invalid point: " + printable(*answer, kQuotedLength));
             return RTREJ;
         }
         return RTNORM;
@@ -113,7 +113,9 @@ int CommandInput::point(const std::string& prompt, double result[3], bool allowE
             return RTCAN;
         }
         if (parsePoint(*answer, result)) return RTNORM;
-        if (!host().console().reject("Invalid point: " + *answer + " (type x,y or x,y,z).")) return RTCAN;
+        if (!host().console().reject("Invalid point: " + printable(*answer, kQuotedLength) +
+                                     " (type x,y or x,y,z)."))
+            return RTCAN;
     }
 }
 
@@ -144,7 +146,7 @@ int CommandInput::real(const std::string& prompt, double& result, bool allowEnte
             result = *value;
             return RTNORM;
         }
-        const std::string message = "Requires a number: " + *answer;
+        const std::string message = "Requires a number: " + printable(*answer, kQuotedLength);
         if (argument) {
             refuse(message);
             return RTREJ;

@@ -374,7 +374,7 @@ LispValue Host::evaluate(const LispValue& form, bool& ok) {
         auto found = doc->lispFunctions.find(name);
         if (found != doc->lispFunctions.end()) return callLispFunction(found->second, args);
     }
-    console().fail("; error: no function definition: " + name);
+    console().fail("; error: no function definition: " + printable(name, kQuotedLength));
     ok = false;
     return {};
 }

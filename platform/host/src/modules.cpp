@@ -36,21 +36,22 @@ std::optional<fs::path> Modules::resolve(const std::string& nameOrPath) const {
 Module* Modules::load(const std::string& nameOrPath, std::string& error) {
     const std::optional<fs::path> path = resolve(nameOrPath);
     if (!path) {
-        error = "Unable to load " + nameOrPath + ": file not found.";
+        error = "Unable to load " + printable(nameOrPath, kQuotedPathLength) + ": file not found.";
         return nullptr;
     }
     const std::string name = moduleName(*path);
     if (find(name) != nullptr) {
-        error = name + " is already loaded.";
+        error = printable(name, kQuotedLength) + " is already loaded.";
         return nullptr;
     }
+    const std::string shownPath = printable(path->string(), kQuotedPathLength);
     void* handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         // The loader's reason starts with the path, which the message already names.
         const char* reason = dlerror();
         std::string why = reason ? reason : "unknown reason";
         if (why.rfind(path->string() + ": ", 0) == 0) why.erase(0, path->string().size() + 2);
-        error = "Unable to load " + path->string() + ": not a module (" + why + ").";
+        error = "Unable to load " + shownPath + ": not a module (" + why + ").";
         return nullptr;
     }
     auto entry = reinterpret_cast<EntryPoint>(dlsym(handle, "acrxEntryPoint"));
@@ -58,12 +59,12 @@ Module* Modules::load(const std::string& nameOrPath, std::string& error) {
     auto setPointerTable = reinterpret_cast<void (*)(void*)>(dlsym(handle, "_SetacrxPtp"));
     if (entry == nullptr || version == nullptr || setPointerTable == nullptr) {
         dlclose(handle);
-        error = "Unable to load " + path->string() + ": not a module (it has no acrxEntryPoint).";
+        error = "Unable to load " + shownPath + ": not a module (it has no acrxEntryPoint).";
         return nullptr;
     }
     if (version() != ACRX_API_VERSION) {
         dlclose(handle);
-        error = "Unable to load " + path->string() + ": built for release " + std::to_string(version()) +
+        error = "Unable to load " + shownPath + ": built for release " + std::to_string(version()) +
                 ", this host runs release " + std::to_string(ACRX_API_VERSION) + ".";
         return nullptr;
     }
@@ -90,7 +91,7 @@ Module* Modules::load(const std::string& nameOrPath, std::string& error) {
 bool Modules::unload(const std::string& name, std::string& error) {
     Module* module = find(name);
     if (module == nullptr) {
-        error = name + " is not loaded.";
+        error = printable(name, kQuotedLength) + " is not loaded.";
         return false;
     }
     if (!module->unlocked) {

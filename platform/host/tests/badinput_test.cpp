@@ -212,6 +212,15 @@ TEST_F(BadInput, ControlCharactersTypedShowTheSameInTheEchoAndInMessages) {
         // What princ writes is the transcript's own: its tabs and line breaks stay.
         {{"(princ \"" + controls + "\")"},
          "Command: (princ \"" + shown + "\")\na\tb\\rc\\x1B[2J\\u0085\"" + shown + "\"\n"},
+        {{"3DFACE", controls},
+         "Command: 3DFACE\nSpecify first point: " + shown + "\nInvalid point: " + shown +
+             " (type x,y or x,y,z).\n"},
+        {{"-INSERT", controls},
+         "Command: -INSERT\nEnter block name: " + shown + "\nNo block \"" + shown +
+             "\" in the drawing and no drawing file of that name found.\n"},
+        {{"LOAD " + controls},
+         "Command: LOAD " + shown + "\nUnable to load " + shown + ": file not found.\n"},
+        {{"SWITCH " + controls}, "Command: SWITCH " + shown + "\nNo open drawing is called " + shown + ".\n"},
         {{"(setq s \"" + controls + "\")", "!s"},
          "Command: (setq s \"" + shown + "\")\n\"" + shown + "\"\nCommand: !s\n\"" + shown + "\"\n"},
     };

@@ -7,6 +7,7 @@
 namespace cadhost {
 
 using cadwin::echoed;
+using cadwin::inQuotes;
 using cadwin::kQuotedLength;
 using cadwin::kQuotedPathLength;
 using cadwin::printable;
