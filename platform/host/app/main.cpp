@@ -14,11 +14,12 @@ namespace fs = std::filesystem;
 
 void usage(std::ostream& out) {
     out << "usage: cadhost [--no-load] [--ui=script|window] [--host-folder DIR] [--support DIR]... [SCRIPT]\n"
-           "  SCRIPT          read input lines from this file (default: the terminal)\n"
-           "  --no-load       do not load the modules of the host folder at start\n"
-           "  --ui=MODE       show dialogs as windows, or drive them from the input (script)\n"
-           "  --host-folder   the host program folder (default: the folder of this program)\n"
-           "  --support DIR   a further folder the host searches for files\n";
+           "  SCRIPT             read input lines from this file (default: the terminal)\n"
+           "  --no-load          do not load the modules of the host folder at start\n"
+           "  --ui=MODE          show dialogs as windows, or drive them from the input (script)\n"
+           "  --host-folder DIR  the host program folder (default: the folder of this program)\n"
+           "  --support DIR      a further folder the host searches for files and modules\n"
+           "  --help             this text\n";
 }
 
 fs::path programFolder() {
