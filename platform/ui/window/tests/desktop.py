@@ -91,6 +91,23 @@ class Display:
         self.xdo("windowfocus", "--sync", window)
         return window
 
+    def dropped(self):
+        """Waits for a dropped list, the one window of the program's that no window manager places, and for its
+        first drawing; returns its id. It is not focused: it has the keyboard while it is there."""
+        def find():
+            found = self.command("xdotool", "search", "--onlyvisible", "--name", "").stdout.decode().split()
+            return next((w for w in found if "Override Redirect State: yes" in
+                         self.command("xwininfo", "-id", w).stdout.decode()), None)
+        window = wait_until("a dropped list", find)
+        # Drawn when it shows more than its face, the same twice running.
+        looks = [None]
+
+        def drawn():
+            looks.append(self.pixels(window))
+            return len(set(looks[-1])) > 1 and looks[-1] == looks[-2]
+        wait_until("the dropped list to draw", drawn)
+        return window
+
     def gone(self, window):
         wait_until("window %s to go" % window, lambda: window not in self.windows())
 
