@@ -516,9 +516,9 @@ protected:
 // The list a combo box drops: as many whole entries as the height the template gives it holds (fewer when
 // there are fewer), with a scroll bar when they do not all fit. It scrolls by whole entries and drops with
 // the chosen entry showing (on its bottom row when it lies past the first page). It has the mouse and the
-// keyboard until the person chooses an entry (a click on it, Enter, F4) or leaves the list as it was
-// (Escape, a click elsewhere); the entry under the pointer and the arrows, page keys, Home and End select as
-// they go, and the wheel and the scroll bar scroll.
+// keyboard for its combo box until the person chooses an entry (a click on it, Enter, F4) or leaves the list
+// as it was (Escape, a click elsewhere); the entry under the pointer and the arrows, page keys, Home and End
+// select as they go, and the wheel and the scroll bar scroll.
 class DropList : public Fl_Menu_Window {
 public:
     DropList(int x, int y, int w, int h, int size, const std::vector<std::string>& texts, int selected)

@@ -272,6 +272,90 @@ TEST_F(ModalTest, ADroppedListIsAsTallAsItsTemplateAndScrollsToEveryEntry) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// A dropped list belongs to its combo box: dropping it, scrolling it in every way and choosing from it never
+// deactivates the dialog nor activates it again, the focus stays on the combo box, and a choice with the
+// mouse is one selection change, as a step with the arrows is. Switching away and back still reaches the
+// dialog.
+TEST_F(ModalTest, ADroppedListNeverTakesTheActivationFromItsDialog) {
+    duringModal([&](HWND window) {
+        HWND combo = fillDivisions(window);
+        const int count = static_cast<int>(combo->items.size());
+        const auto shownRows = [&] { return (Fl::grab()->h() - 2) / entryHeight(window); };
+        const auto topEntry = [] { return entries().topline() - 1; };
+        const auto troughX = [] { return entries().scrollbar.x() + entries().scrollbar.w() / 2; };
+        // Each way does its steps in the dropped list and returns the entry it chose.
+        struct Way {
+            std::string name;
+            std::function<int()> choose;
+        };
+        const std::vector<Way> ways{
+            {"a click",
+             [&] {
+                 clickRow(window, 1);
+                 return 1;
+             }},
+            {"the wheel, then a click",
+             [&] {
+                 for (int turn = 0; turn < count && !entries().displayed(count); ++turn)
+                     mouseInList(20, 20, "5");
+                 EXPECT_TRUE(entries().displayed(count));
+                 clickRow(window, shownRows() - 1);
+                 return count - 1;
+             }},
+            {"the scroll bar's arrows, then a click",
+             [&] {
+                 const int top = topEntry();
+                 for (int turn = 0; turn < 2; ++turn) mouseInList(troughX(), entries().scrollbar.y() + 4);
+                 EXPECT_EQ(topEntry(), top - 2);
+                 clickRow(window, 0);
+                 return top - 2;
+             }},
+            {"the scroll bar's thumb dragged, then a click",
+             [&] {
+                 const Fl_Scrollbar& bar = entries().scrollbar;
+                 mouseInList(troughX(), thumbMiddle(), "down");
+                 mouseInList(troughX(), 0, "move");
+                 EXPECT_EQ(topEntry(), 0);
+                 mouseInList(troughX(), bar.y() + bar.h() / 2 + 3, "move");  // between two entries' places
+                 mouseInList(troughX(), bar.y() + bar.h() / 2 + 3, "up");
+                 EXPECT_GT(topEntry(), 0);
+                 EXPECT_EQ(entries().position() % entryHeight(window), 0);  // whole rows
+                 const int top = topEntry();
+                 clickRow(window, 1);
+                 return top + 1;
+             }},
+            {"the keys",
+             [&] {
+                 const int selected = combo->selection;
+                 xdo({"key", "Down", "Down", "Return"});
+                 return selected + 2;
+             }},
+        };
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            const int changes = dialog.m_selectionChanges;
+            const std::vector<UINT> activations = dialog.m_activations;
+            int chosen = -1;
+            when(dropped, [&] { chosen = way.choose(); });
+            clickArrow(window);
+            EXPECT_FALSE(dropped());
+            EXPECT_EQ(combo->selection, chosen);
+            EXPECT_EQ(dialog.m_selectionChanges, changes + 1);
+            EXPECT_EQ(dialog.m_activations, activations);
+            EXPECT_EQ(activeWindow(), window);
+            EXPECT_EQ(focusOf(window)->id, IDC_DIVISIONS);
+            EXPECT_EQ(Fl::focus(), &widgetOf(window, IDC_DIVISIONS));
+        }
+
+        keyboardAway();
+        xdo({"windowfocus", "--sync", std::to_string(xid(window))});
+        const std::vector<UINT> expected{WA_ACTIVE, WA_INACTIVE, WA_ACTIVE};
+        EXPECT_EQ(dialog.m_activations, expected);
+        xdo({"key", "Escape"});
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 // A list dropped while an entry beyond its first page is chosen shows that entry on its bottom row, whole
 // rows from its top edge; a click on each row chooses the entry shown there, and the keys move from the
 // chosen entry.
