@@ -7,6 +7,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Menu_Window.H>
+#include <FL/Fl_Scrollbar.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -463,18 +464,35 @@ public:
         return item != nullptr ? lineno(item) - 1 : -1;
     }
 
-    // Selects an entry (from 0) and scrolls the list so that it shows.
+    // Selects an entry (from 0) and scrolls the list by whole entries so that it shows: on the top row when
+    // it lay above them, on the bottom row when it lay below.
     void selectEntry(int entry) {
         if (entry < 0 || entry >= size()) return;
-        select(entry + 1);
-        if (entry + 1 < topline())
-            topline(entry + 1);
-        else if (!displayed(entry + 1))
-            bottomline(entry + 1);
+        const int first = std::clamp(firstShown(), entry - entriesShown() + 1, entry);
+        select(entry + 1);  // which scrolls too, as the browser measures
+        showFrom(first);
     }
 
     // How many whole entries the list shows at a time.
     int entriesShown() const { return std::max(1, (h() - Fl::box_dh(box())) / entryHeight(m_size)); }
+
+    // The entry (from 0) on the top row as the list is scrolled now. Reckoned here, as showFrom() scrolls:
+    // the browser's own top line follows only when it draws, and until it first draws it measures its rows
+    // as if a horizontal scroll bar took room from them.
+    int firstShown() const { return position() / entryHeight(m_size); }
+
+    // Scrolls the list so that the entry `first` (from 0), or the nearest one that leaves no row empty at
+    // the end, is on the top row, all rows whole.
+    void showFrom(int first) {
+        const int last = std::max(size() - entriesShown(), 0);
+        position(std::clamp(first, 0, last) * entryHeight(m_size));
+    }
+
+    // Scrolls to the whole entry nearest to a place `pixels` down the list.
+    void showNear(int pixels) {
+        const int entry = entryHeight(m_size);
+        showFrom((pixels + entry / 2) / entry);
+    }
 
 protected:
     int item_height(void*) const override { return entryHeight(m_size); }
@@ -496,10 +514,11 @@ protected:
 };
 
 // The list a combo box drops: as many whole entries as the height the template gives it holds (fewer when
-// there are fewer), with a scroll bar when they do not all fit. It has the mouse and the keyboard until the
-// person chooses an entry (a click on it, Enter, F4) or leaves the list as it was (Escape, a click
-// elsewhere); the entry under the pointer and the arrows, page keys, Home and End select as they go, and the
-// wheel and the scroll bar scroll.
+// there are fewer), with a scroll bar when they do not all fit. It scrolls by whole entries and drops with
+// the chosen entry showing (on its bottom row when it lies past the first page). It has the mouse and the
+// keyboard for its combo box until the person chooses an entry (a click on it, Enter, F4) or leaves the list
+// as it was (Escape, a click elsewhere); the entry under the pointer and the arrows, page keys, Home and End
+// select as they go, and the wheel and the scroll bar scroll.
 class DropList : public Fl_Menu_Window {
 public:
     DropList(int x, int y, int w, int h, int size, const std::vector<std::string>& texts, int selected)
@@ -508,6 +527,13 @@ public:
         m_list = new EntryList(0, 0, w, h, size);
         m_list->box(FL_BORDER_BOX);
         m_list->has_scrollbar(Fl_Browser_::VERTICAL);
+        // The scroll bar's thumb, arrows and trough scroll by whole entries too.
+        m_list->scrollbar.callback(
+            [](Fl_Widget* bar, void* list) {
+                static_cast<EntryList*>(list)->showNear(
+                    static_cast<int>(static_cast<Fl_Scrollbar*>(bar)->value()));
+            },
+            m_list);
         for (const std::string& text : texts) m_list->add(text.c_str());
         end();
         m_list->selectEntry(selected);
@@ -546,7 +572,7 @@ public:
                 m_scrolling = false;
                 break;
             case FL_MOUSEWHEEL:
-                m_list->topline(std::clamp(m_list->topline() + 3 * Fl::event_dy(), 1, m_list->size()));
+                m_list->showFrom(m_list->firstShown() + 3 * Fl::event_dy());
                 return 1;
             case FL_KEYBOARD:
             case FL_SHORTCUT:

@@ -77,6 +77,16 @@ bool buttonDown() {
     return (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
 }
 
+// Whether the display has the keyboard in the window. A dropped list and a pop-up menu grab the keyboard
+// for the window they belong to; when they close, FLTK lets go of its focus and takes it again only once
+// the display reports the keyboard back in the window, where it stayed all along.
+bool keyboardStaysIn(const Fl_Window* window) {
+    const Window shown = window != nullptr ? fl_xid(window) : None;
+    Window focus = None;
+    int revert = 0;
+    return shown != None && XGetInputFocus(fl_display, &focus, &revert) != 0 && focus == shown;
+}
+
 // The person leaving a dialog: the owner (the host's window) takes the activation back.
 void leave(HWND dialog) {
     HWND owner = dialog->parent;
@@ -97,7 +107,8 @@ void trackActivation() {
 
     const Fl_Window* top = Fl::focus() != nullptr ? Fl::focus()->top_window() : nullptr;
     if (top == s.keyboardTop) return;
-    if (top == nullptr && s.handover != nullptr) return;  // the keyboard is on its way to a window
+    if (top == nullptr && s.handover != nullptr) return;           // the keyboard is on its way to a window
+    if (top == nullptr && keyboardStaysIn(s.keyboardTop)) return;  // a grab ended, the keyboard stayed
     s.keyboardTop = top;
     if (top != nullptr) s.handover = nullptr;
     const auto* view = dynamic_cast<const DialogView*>(top);

@@ -91,8 +91,30 @@ class Display:
         self.xdo("windowfocus", "--sync", window)
         return window
 
+    def dropped(self):
+        """Waits for a dropped list, the one window of the program's that no window manager places, and for its
+        first drawing; returns its id. It is not focused: it has the keyboard while it is there."""
+        def find():
+            found = self.command("xdotool", "search", "--onlyvisible", "--name", "").stdout.decode().split()
+            return next((w for w in found if "Override Redirect State: yes" in
+                         self.command("xwininfo", "-id", w).stdout.decode()), None)
+        window = wait_until("a dropped list", find)
+        # Drawn when it shows more than its face, the same twice running.
+        looks = [None]
+
+        def drawn():
+            looks.append(self.pixels(window))
+            return len(set(looks[-1])) > 1 and looks[-1] == looks[-2]
+        wait_until("the dropped list to draw", drawn)
+        return window
+
     def gone(self, window):
         wait_until("window %s to go" % window, lambda: window not in self.windows())
+
+    def away(self):
+        """The keyboard leaves the program's windows, as when the person switches to another program."""
+        root = self.xdo("search", "--maxdepth", "0", "--name", "").split()[0]
+        self.xdo("windowfocus", "--sync", root)
 
     def key(self, *keys):
         self.xdo("key", *keys)
@@ -100,17 +122,32 @@ class Display:
     def type(self, text):
         self.xdo("type", text)
 
-    def click(self, window, x, y):
-        self.xdo("mousemove", "--window", window, str(x), str(y), "click", "1")
+    def click(self, window, x, y, button="1"):
+        """A click of a button at a point of a window: 1 the left, 4 and 5 the wheel turned up and down."""
+        self.xdo("mousemove", "--window", window, str(x), str(y), "click", button)
+
+    def press(self, window, x, y):
+        self.xdo("mousemove", "--window", window, str(x), str(y), "mousedown", "1")
+
+    def move(self, window, x, y):
+        self.xdo("mousemove", "--window", window, str(x), str(y))
+
+    def release(self):
+        self.xdo("mouseup", "1")
 
     def crop(self, window):
         """The part of the screen under a window, as ImageMagick's import takes it."""
         geometry = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", window).split())
         return "%sx%s+%s+%s" % (geometry["WIDTH"], geometry["HEIGHT"], geometry["X"], geometry["Y"])
 
-    def pixels(self, window):
-        """What the screen shows under a window: its pixels, row by row, each as red, green and blue bytes."""
-        done = self.command("import", "-window", "root", "-crop", self.crop(window), "-depth", "8", "rgb:-")
+    def pixels(self, window, area=None):
+        """What the screen shows under a window, or under a rectangle (x, y, w, h) of it: its pixels, row by row,
+        each as red, green and blue bytes."""
+        crop = self.crop(window)
+        if area is not None:
+            left, top = (int(n) for n in crop.split("+")[1:])
+            crop = "%dx%d+%d+%d" % (area[2], area[3], left + area[0], top + area[1])
+        done = self.command("import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-")
         if done.returncode != 0:
             raise Failure("cannot read the screen: " + done.stderr.decode().strip())
         return [done.stdout[at:at + 3] for at in range(0, len(done.stdout), 3)]

@@ -6,7 +6,8 @@ folder with its input on a pipe, acts on the windows with real key and mouse eve
 model back through `@show` lines, keeps screenshots of the windows in the build's artefacts folder, and
 compares the whole transcript at the end. A case is skipped (status 77) only when Xvfb cannot start.
 
-usage: host_windows.py CASE    (CASE: modal, modeless, message, script, nodisplay, yrhea01, yrzbhq)
+usage: host_windows.py CASE    (CASE: modal, modeless, message, script, nodisplay, yrhea01, yrzbhq,
+                                droplist, droplist_end)
 Environment: CADHOST (the staged program), CADHOST_TEST_MODULES, UI_SCRIPTS (the framework's cadhost
 scripts), ARTEFACT_DIR.
 """
@@ -387,6 +388,149 @@ LAYER "0" colour 7 on thawed unlocked current
 INSERT "0" "mark" 10,20,0 scale 2.97,2.97,2.97 rotation 0
 VIEW centre 210,148.5 height 297
 """)
+
+
+# The division list of the cone dialogs: combo box 203 at 206, 64 dialog units, 41 wide (7 × 13 pixels a 4 × 8
+# units), its arrow at the field's right end. The list it drops has a border of one pixel, rows of 15 pixels
+# in the templates' font and a scroll bar 16 pixels wide, its arrows as high.
+DIVISION_ARROW = ((206 + 41) * 7 // 4 - 10, 64 * 13 // 8 + 10)
+ROW = 15
+BAR = 16
+
+
+def row_middle(row):
+    """Where a row of a dropped list (0 its top row) is clicked, in the list's window."""
+    return 20, 1 + row * ROW + ROW // 2
+
+
+def scroll_bar(display, dropped):
+    """The middle of a dropped list's scroll bar across, and the list's height."""
+    geometry = dict(line.split("=") for line in display.xdo("getwindowgeometry", "--shell", dropped).split())
+    return int(geometry["WIDTH"]) - 1 - BAR // 2, int(geometry["HEIGHT"])
+
+
+def scroll_and_back(display, dropped, away, back):
+    """Scrolls a dropped list from its top with `away` and waits to see other entries, then takes `back`
+    steps until its entries show as they did at the top. On a busy machine a step may take the list further
+    than one step would (a held arrow repeats), so the way back is looked at, not counted."""
+    x, height = scroll_bar(display, dropped)
+    entries = (1, 1, x - BAR // 2 - 1, height - 2)
+    top = display.pixels(dropped, entries)
+    away()
+    wait_until("the list to scroll", lambda: display.pixels(dropped, entries) != top)
+    wait_until("the list back at its top",
+               lambda: back() or display.pixels(dropped, entries) == top)
+
+
+def by_wheel(display, dropped):
+    x, height = scroll_bar(display, dropped)  # over the scroll bar: over an entry the pointer selects it
+    scroll_and_back(display, dropped, lambda: display.click(dropped, x, height // 2, button="5"),
+                    lambda: display.click(dropped, x, height // 2, button="4"))
+
+
+def by_arrows(display, dropped):
+    x, height = scroll_bar(display, dropped)
+
+    def down():
+        for _ in range(3):
+            display.click(dropped, x, height - 1 - BAR // 2)
+    scroll_and_back(display, dropped, down, lambda: display.click(dropped, x, 1 + BAR // 2))
+
+
+def by_thumb(display, dropped):
+    x, height = scroll_bar(display, dropped)
+    display.press(dropped, x, 1 + BAR + 2)  # the thumb, at the top of its trough
+    scroll_and_back(display, dropped, lambda: display.move(dropped, x, height),
+                    lambda: display.move(dropped, x, 0))
+    display.release()
+
+
+def case_droplist(display):
+    """A cone dialog's division list with the mouse: a click on an entry is the choice a key makes, also after
+    the wheel, the scroll bar's arrows or its thumb scrolled the list, and the dialog's check enables OK, as
+    nothing the list does deactivates the dialog. Switching to another program and back still disables OK."""
+    host = Host(display.env, ["--ui=window"])
+    host.send("YRHEB01")
+    window = display.window("直角圆锥管")
+    ways = (("a click", None), ("the wheel", by_wheel), ("the scroll bar's arrows", by_arrows),
+            ("the scroll bar's thumb", by_thumb))
+    for name, scroll in ways:
+        print("before the click:", name)
+        host.send("@select 203 0", "@show 203 OK")
+        host.expect('OK "确认" disabled\n')
+        display.click(window, *DIVISION_ARROW)
+        dropped = display.dropped()
+        if scroll is not None:
+            scroll(display, dropped)
+        display.click(dropped, *row_middle(1))  # 16等分
+        display.gone(dropped)
+        host.send("@show 203 205 206 207 OK")
+        host.expect('OK "确认"\n')
+    display.away()
+    display.window("直角圆锥管")
+    host.send("@show 203 OK")
+    host.expect('OK "确认" disabled\n')
+    host.send("@click CANCEL")
+    display.gone(window)
+    finish(host, "Command: YRHEB01\n" + """Dialog: @select 203 0
+Dialog: @show 203 OK
+203 "" sel=0
+OK "确认" disabled
+Dialog: @show 203 205 206 207 OK
+203 "16等分" sel=1
+205 ""
+206 ""
+207 ""
+OK "确认"
+""" * len(ways) + """Dialog: @show 203 OK
+203 "16等分" sel=1
+OK "确认" disabled
+Dialog: @click CANCEL
+""")
+
+
+def case_droplist_end(display):
+    """A division list dropped while its last entry is chosen shows that entry on its bottom row and whole rows
+    above it: a click on each row chooses the entry shown there, and Up and Enter choose the one before the
+    last."""
+    host = Host(display.env, ["--ui=window"])
+    host.send("YRHEB08")
+    window = display.window("天方地圆")
+    entries = ["", "16等分", "24等分", "32等分", "48等分", "56等分", "64等分", "72等分", "80等分", "88等分",
+               "96等分", "112等分", "128等分", "144等分", "160等分"]
+    last = len(entries) - 1
+    shown = 8  # the rows the template's 88 dialog units hold below the field
+
+    def shows(entry):
+        return '203 "%s" sel=%d\n' % (entries[entry], entry)
+
+    def drop_at_last():
+        host.send("@select 203 %d" % last, "@show 203")
+        host.expect(shows(last))
+        display.click(window, *DIVISION_ARROW)
+        return display.dropped()
+
+    chosen = []
+    for row in range(shown):
+        dropped = drop_at_last()
+        if row == 0:
+            display.screenshot(dropped, "YRHEB08_droplist")
+        display.click(dropped, *row_middle(row))
+        display.gone(dropped)
+        chosen.append(last - shown + 1 + row)
+        host.send("@show 203")
+        host.expect(shows(chosen[-1]))
+    dropped = drop_at_last()
+    display.key("Up", "Return")
+    display.gone(dropped)
+    chosen.append(last - 1)
+    host.send("@show 203")
+    host.expect(shows(last - 1))
+    host.send("@click CANCEL")
+    display.gone(window)
+    finish(host, "Command: YRHEB08\n" + "".join(
+        "Dialog: @select 203 %d\nDialog: @show 203\n%sDialog: @show 203\n%s" % (last, shows(last), shows(entry))
+        for entry in chosen) + "Dialog: @click CANCEL\n")
 
 
 if __name__ == "__main__":

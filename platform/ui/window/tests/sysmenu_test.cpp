@@ -51,6 +51,8 @@ TEST_F(SystemMenuTest, TheSystemMenuOpensFromTheKeyboardAndTheFace) {
         chooseInMenu({"Escape"});
         xdo({"mousemove", "--window", std::to_string(xid(window)), "4", "4", "click", "3"});
         EXPECT_EQ(dialog.sysCommands, std::vector<UINT>{IDM_ABOUT});
+        // The menu had the keyboard for the dialog, which it never deactivated.
+        EXPECT_EQ(dialog.m_activations, std::vector<UINT>{WA_ACTIVE});
 
         xdo({"key", "F1"});
         EXPECT_EQ(dialog.helps, 1);
