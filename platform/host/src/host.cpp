@@ -67,7 +67,7 @@ int setVariable(SystemVariables& variables, CommandInput& input) {
     const std::optional<std::string> given = input.ask("Enter variable name: ", [&](const std::string& n) {
         if (n.empty() || variables.settable(n)) return std::string();
         if (variables.has(n)) return printable(toUpper(n), kQuotedLength) + " is read-only.";
-        return "Unknown variable \"" + printable(toUpper(n), kQuotedLength) + "\".";
+        return "Unknown variable " + inQuotes(toUpper(n)) + ".";
     });
     if (!given || given->empty()) return input.stopped();
     const std::string name = toUpper(*given);
@@ -88,7 +88,7 @@ int setVariable(SystemVariables& variables, CommandInput& input) {
     if (!answer) return input.stopped();
     if (answer->empty()) return RTNORM;
     if (variables.set(name, *typedValue(type, *answer)) != RTNORM) {
-        input.cannot("Cannot set " + name + " to \"" + printable(*answer, kQuotedLength) + "\".");
+        input.cannot("Cannot set " + name + " to " + inQuotes(*answer) + ".");
         return RTREJ;
     }
     return RTNORM;
