@@ -79,12 +79,6 @@ def task_bar_entry(display, window):
     return dict(line.replace(":  not found.", " = ").split(" = ", 1) for line in lines)
 
 
-def geometry(display, window):
-    """Where the window is on the screen and its size: x, y, width, height."""
-    shell = dict(line.split("=") for line in display.xdo("getwindowgeometry", "--shell", window).split())
-    return int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"])
-
-
 def screen_size(display):
     width, height = display.xdo("getdisplaygeometry").split()
     return int(width), int(height)
@@ -230,7 +224,7 @@ def shown(display, name, size, title):
     window = window_of(display, name)
     width, height = size
     screen_width, screen_height = screen_size(display)
-    check(name + "'s window", geometry(display, window),
+    check(name + "'s window", display.geometry(window),
           ((screen_width - width) // 2, (screen_height - height) // 2, width, height))
     # The window manager's hints: no decorations at all (the second flag, the decorations field, is 0).
     hints = window_property(display, window, "_MOTIF_WM_HINTS").split("=")[1].split(",")
@@ -257,7 +251,7 @@ def keyboard_on(display, window):
 def greeting_seen(display, window, last):
     """The greeting once it shows in another colour than `last`: its colour, its box and the picture it was
     seen in."""
-    place = geometry(display, window)
+    place = display.geometry(window)
 
     def another():
         picture = Picture.of(display, place)
@@ -329,7 +323,7 @@ def case_splashstill(display):
     for end in ("shift", "click"):
         program, window = shown(display, "splashstill", (513, 375), "splashstill")
         # The window is on the screen before it is drawn.
-        place = geometry(display, window)
+        place = display.geometry(window)
         picture = wait_until("the about-box picture drawn", lambda: drawn(Picture.of(display, place)))
         if end == "shift":
             picture.keep("splashstill")

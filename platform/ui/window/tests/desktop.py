@@ -135,19 +135,23 @@ class Display:
     def release(self):
         self.xdo("mouseup", "1")
 
-    def crop(self, window):
-        """The part of the screen under a window, as ImageMagick's import takes it."""
-        geometry = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", window).split())
-        return "%sx%s+%s+%s" % (geometry["WIDTH"], geometry["HEIGHT"], geometry["X"], geometry["Y"])
+    def geometry(self, window):
+        """Where a window is on the screen and its size: x, y, width, height."""
+        shell = dict(line.split("=") for line in self.xdo("getwindowgeometry", "--shell", window).split())
+        return int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"])
+
+    def crop(self, window, area=None):
+        """The part of the screen under a window, or under a rectangle (x, y, w, h) of it, as ImageMagick's
+        import takes it."""
+        x, y, width, height = self.geometry(window)
+        if area is not None:
+            x, y, width, height = x + area[0], y + area[1], area[2], area[3]
+        return "%dx%d+%d+%d" % (width, height, x, y)
 
     def pixels(self, window, area=None):
         """What the screen shows under a window, or under a rectangle (x, y, w, h) of it: its pixels, row by row,
         each as red, green and blue bytes."""
-        crop = self.crop(window)
-        if area is not None:
-            left, top = (int(n) for n in crop.split("+")[1:])
-            crop = "%dx%d+%d+%d" % (area[2], area[3], left + area[0], top + area[1])
-        done = self.command("import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-")
+        done = self.command("import", "-window", "root", "-crop", self.crop(window, area), "-depth", "8", "rgb:-")
         if done.returncode != 0:
             raise Failure("cannot read the screen: " + done.stderr.decode().strip())
         return [done.stdout[at:at + 3] for at in range(0, len(done.stdout), 3)]

@@ -405,8 +405,8 @@ def row_middle(row):
 
 def scroll_bar(display, dropped):
     """The middle of a dropped list's scroll bar across, and the list's height."""
-    geometry = dict(line.split("=") for line in display.xdo("getwindowgeometry", "--shell", dropped).split())
-    return int(geometry["WIDTH"]) - 1 - BAR // 2, int(geometry["HEIGHT"])
+    _, _, width, height = display.geometry(dropped)
+    return width - 1 - BAR // 2, height
 
 
 def scroll_and_back(display, dropped, away, back):
